@@ -1,0 +1,1 @@
+# Tests of the graph-file format and its limits.

@@ -1,0 +1,1 @@
+# Tests of the folder scanner, picture and file helpers.
