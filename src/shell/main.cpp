@@ -18,6 +18,7 @@ int main(int argc, char **argv)
     if (!verrou.Acquis())
         return 0;
 
+    Application::PreparerEnvironnement();
     Application application(argc, argv);
 
     std::unique_ptr<TFormPrincipale> principale;

@@ -67,7 +67,7 @@ void TFormPrincipale::CreerFiche()
     ScruteDossier->Filtre = QStringLiteral("*.sch");
     ScruteDossier->SousDossier = false;
     ScruteDossier->MaxPenetration = 10000;
-    connect(ScruteDossier, &TScruteDossier::OnFichier, this, &TFormPrincipale::ScruteDossierFichier);
+    ScruteDossier->OnFichier = [this](QObject *Sender, const QString &Nom) { ScruteDossierFichier(Sender, Nom); };
 
     QMenuBar *barre = menuBar();
     barre->setNativeMenuBar(false);
