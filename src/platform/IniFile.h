@@ -14,9 +14,11 @@
 // value wholly between a pair of double or single quotes loses them. Section
 // and key names are matched without regard to case; when a name appears
 // twice, the first one counts. At most 2047 characters of a value are read.
-// Lines ending in CR LF or LF alike are read. Every other line (blank, a
-// comment starting with ";", a line without "=", a "key=value" line before the
-// first section) means nothing to a reader; writes keep it where it stands.
+// Lines ending in CR LF or LF alike are read. Text after the "]" of a
+// section line is ignored. Every other line (blank, a comment starting with
+// ";", a line without "=", a "[" without its "]", a "key=value" line before
+// the first section) means nothing to a reader; writes keep it where it
+// stands.
 // A missing or unreadable file reads as an empty one.
 //
 // Writing: each write is one update of the file, on disk when the call

@@ -9,8 +9,6 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-Q_DECLARE_METATYPE(TColor)
-
 namespace {
 
 void poser(const QString &chemin, const QByteArray &octets)
@@ -54,7 +52,10 @@ const QByteArray descripteur =
     "Faux=rouge\r\n"
     "[exercice]\r\n"
     "Autre=de la seconde section du meme nom\r\n"
-    "[Vide]\r\n";
+    "[Vide]\r\n"
+    "[Fin] ; la derniere\r\n"
+    "[Sans crochet\r\n"
+    "Perdue=1\r\n";
 
 } // namespace
 
@@ -97,6 +98,8 @@ private slots:
         QTest::newRow("clé absente") << "EXERCICE" << "Exo9" << "<défaut>";
         QTest::newRow("section absente") << "NULLE" << "Nom" << "<défaut>";
         QTest::newRow("section vide") << "Vide" << "Nom" << "<défaut>";
+        QTest::newRow("texte après le crochet") << "Fin" << "Perdue" << "1";
+        QTest::newRow("crochet sans fin: pas une section") << "Sans crochet" << "Perdue" << "<défaut>";
     }
     void lecture_texte()
     {
@@ -181,14 +184,14 @@ private slots:
         QTest::newRow("mot") << "Menu" << "Faux" << "rouge";
         QTest::newRow("clé absente sans défaut") << "Menu" << "Absente" << "";
         QTest::newRow("section absente sans défaut") << "Nulle" << "Couleur" << "";
-        QTest::newRow("valeur vide") << "Vide" << "Couleur" << "";
+        QTest::newRow("valeur vide") << "Couleurs vides" << "Couleur" << "";
     }
     void couleur_fautive()
     {
         QFETCH(QString, section);
         QFETCH(QString, cle);
         QFETCH(QString, texte);
-        poser(chemin("meca.sch"), descripteur + "Couleur=\r\n");
+        poser(chemin("meca.sch"), descripteur + "[Couleurs vides]\r\nCouleur=\r\n");
         const IniFile ini(chemin("meca.sch"));
         try {
             ini.ReadColor(section, cle, QString());
@@ -230,7 +233,8 @@ private slots:
     {
         poser(chemin("meca.sch"), descripteur);
         const IniFile ini(chemin("meca.sch"));
-        QCOMPARE(ini.ReadSections(), QStringList({QStringLiteral("EXERCICE"), QStringLiteral("Menu"), QStringLiteral("Vide")}));
+        QCOMPARE(ini.ReadSections(), QStringList({QStringLiteral("EXERCICE"), QStringLiteral("Menu"), QStringLiteral("Vide"),
+                                               QStringLiteral("Fin")}));
         QVERIFY(ini.SectionExists(QStringLiteral("menu")));
         QVERIFY(ini.SectionExists(QStringLiteral("Vide")));
         QVERIFY(!ini.SectionExists(QStringLiteral("NULLE")));
