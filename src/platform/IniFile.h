@@ -27,7 +27,8 @@
 // is ever removed. The file is rewritten with CR LF line ends, through a
 // temporary file renamed over it, so that a write that fails (a folder that
 // does not exist or cannot be written, a full disk) leaves the old file whole;
-// it throws ErreurPlateforme naming the file.
+// it throws ErreurPlateforme naming the file. A value is one line of the
+// file: a line feed in it would start a new line.
 //
 // No copy of the file is kept: every read call reads the file as it stands,
 // so a read always sees the writes before it, from this object or another.

@@ -2,6 +2,7 @@
 #include "IniFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -358,6 +359,25 @@ private slots:
             QVERIFY2(ini.SectionExists(QString::fromLatin1(s)), s);
         QCOMPARE(ini.ReadSections().size(), 10);
         QCOMPARE(ini.ReadSection(QStringLiteral("MECANISME")).size(), 3);
+    }
+
+    // The rewrite goes through a new file: it must keep the old one's
+    // permissions and write through a link to the file it points to.
+    void ecriture_garde_droits_et_liens()
+    {
+        const QString f = chemin("droits.inf");
+        poser(f, "[A]\r\nK=1\r\n");
+        const auto droits = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+        QVERIFY(QFile::setPermissions(f, droits));
+        IniFile(f).WriteString(QStringLiteral("A"), QStringLiteral("K"), QStringLiteral("2"));
+        QCOMPARE(QFile::permissions(f) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), droits);
+
+        const QString lien = chemin("lien.inf");
+        QFile::remove(lien);
+        QVERIFY(QFile::link(f, lien));
+        IniFile(lien).WriteString(QStringLiteral("A"), QStringLiteral("K"), QStringLiteral("3"));
+        QVERIFY(QFileInfo(lien).isSymLink());
+        QCOMPARE(contenu(f), QByteArray("[A]\r\nK=3\r\n"));
     }
 
     void ecriture_impossible_data()
