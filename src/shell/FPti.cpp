@@ -3,17 +3,12 @@
 #include "Bitmap.h"
 #include "TImage.h"
 
-#include <QDebug>
+#include "Dialogues.h"
+
 #include <array>
 #include <cmath>
 
 namespace {
-
-// The one message of these helpers goes through the dialog service.
-void montrerMessage(const QString &texte)
-{
-    qWarning().noquote() << texte;
-}
 
 struct Rgb
 {
@@ -41,7 +36,7 @@ inline double arrondiPair(double x)
 void CopierColorBmpToColorImage(const QImage &cle, QImage &cible, TColor ancienne, TColor nouvelle)
 {
     if (cle.width() != cible.width() || cle.height() != cible.height()) {
-        montrerMessage(QStringLiteral("La procedure \"CopierColorBmpToColorImage\" ne peut être utilisé.\r"
+        ShowMessage(QStringLiteral("La procedure \"CopierColorBmpToColorImage\" ne peut être utilisé.\r"
                                       "La taille des images est différente !"));
         return;
     }

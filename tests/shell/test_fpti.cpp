@@ -1,3 +1,4 @@
+#include "Dialogues.h"
 #include "FPti.h"
 #include "TImage.h"
 
@@ -107,7 +108,10 @@ private slots:
         QFETCH(QSize, cle);
         QImage cible = uni(3, 3, Qt::white).convertToFormat(QImage::Format_RGB32);
         const QImage avant = cible;
+        DialoguesScript script;
         CopierColorBmpToColorImage(uni(cle.width(), cle.height(), Qt::white), cible, clWhite, clBlack);
+        QCOMPARE(script.Textes(), QStringList{QStringLiteral("La procedure \"CopierColorBmpToColorImage\" ne peut "
+                                                             "être utilisé.\rLa taille des images est différente !")});
         QCOMPARE(cible, avant);
         QCOMPARE(cible.format(), QImage::Format_RGB32);
     }
