@@ -111,7 +111,10 @@ bool lire(const QString &chemin, Contenu &contenu)
         return true;
     if (!f.open(QIODevice::ReadOnly))
         return false;
-    analyser(f.readAll(), contenu);
+    const QByteArray octets = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return false;
+    analyser(octets, contenu);
     return true;
 }
 

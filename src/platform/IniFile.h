@@ -14,9 +14,11 @@
 // value wholly between a pair of double or single quotes loses them. Section
 // and key names are matched without regard to case; when a name appears
 // twice, the first one counts. At most 2047 characters of a value are read.
-// Lines ending in CR LF or LF alike are read. Every other line (blank, a
-// comment starting with ";", a line without "=", a "key=value" line before the
-// first section) means nothing to a reader; writes keep it where it stands.
+// Lines ending in CR LF or LF alike are read. Text after the "]" of a
+// section line is ignored. Every other line (blank, a comment starting with
+// ";", a line without "=", a "[" without its "]", a "key=value" line before
+// the first section) means nothing to a reader; writes keep it where it
+// stands.
 // A missing or unreadable file reads as an empty one.
 //
 // Writing: each write is one update of the file, on disk when the call
@@ -25,7 +27,8 @@
 // is ever removed. The file is rewritten with CR LF line ends, through a
 // temporary file renamed over it, so that a write that fails (a folder that
 // does not exist or cannot be written, a full disk) leaves the old file whole;
-// it throws ErreurPlateforme naming the file.
+// it throws ErreurPlateforme naming the file. A value is one line of the
+// file: a line feed in it would start a new line.
 //
 // No copy of the file is kept: every read call reads the file as it stands,
 // so a read always sees the writes before it, from this object or another.

@@ -7,8 +7,6 @@
 
 #include <memory>
 
-Q_DECLARE_METATYPE(TColor)
-
 class TestCouleur : public QObject
 {
     Q_OBJECT

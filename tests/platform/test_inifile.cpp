@@ -2,14 +2,13 @@
 #include "IniFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
-
-Q_DECLARE_METATYPE(TColor)
 
 namespace {
 
@@ -54,7 +53,10 @@ const QByteArray descripteur =
     "Faux=rouge\r\n"
     "[exercice]\r\n"
     "Autre=de la seconde section du meme nom\r\n"
-    "[Vide]\r\n";
+    "[Vide]\r\n"
+    "[Fin] ; la derniere\r\n"
+    "[Sans crochet\r\n"
+    "Perdue=1\r\n";
 
 } // namespace
 
@@ -97,6 +99,8 @@ private slots:
         QTest::newRow("clé absente") << "EXERCICE" << "Exo9" << "<défaut>";
         QTest::newRow("section absente") << "NULLE" << "Nom" << "<défaut>";
         QTest::newRow("section vide") << "Vide" << "Nom" << "<défaut>";
+        QTest::newRow("texte après le crochet") << "Fin" << "Perdue" << "1";
+        QTest::newRow("crochet sans fin: pas une section") << "Sans crochet" << "Perdue" << "<défaut>";
     }
     void lecture_texte()
     {
@@ -181,14 +185,14 @@ private slots:
         QTest::newRow("mot") << "Menu" << "Faux" << "rouge";
         QTest::newRow("clé absente sans défaut") << "Menu" << "Absente" << "";
         QTest::newRow("section absente sans défaut") << "Nulle" << "Couleur" << "";
-        QTest::newRow("valeur vide") << "Vide" << "Couleur" << "";
+        QTest::newRow("valeur vide") << "Couleurs vides" << "Couleur" << "";
     }
     void couleur_fautive()
     {
         QFETCH(QString, section);
         QFETCH(QString, cle);
         QFETCH(QString, texte);
-        poser(chemin("meca.sch"), descripteur + "Couleur=\r\n");
+        poser(chemin("meca.sch"), descripteur + "[Couleurs vides]\r\nCouleur=\r\n");
         const IniFile ini(chemin("meca.sch"));
         try {
             ini.ReadColor(section, cle, QString());
@@ -230,7 +234,8 @@ private slots:
     {
         poser(chemin("meca.sch"), descripteur);
         const IniFile ini(chemin("meca.sch"));
-        QCOMPARE(ini.ReadSections(), QStringList({QStringLiteral("EXERCICE"), QStringLiteral("Menu"), QStringLiteral("Vide")}));
+        QCOMPARE(ini.ReadSections(), QStringList({QStringLiteral("EXERCICE"), QStringLiteral("Menu"), QStringLiteral("Vide"),
+                                               QStringLiteral("Fin")}));
         QVERIFY(ini.SectionExists(QStringLiteral("menu")));
         QVERIFY(ini.SectionExists(QStringLiteral("Vide")));
         QVERIFY(!ini.SectionExists(QStringLiteral("NULLE")));
@@ -354,6 +359,25 @@ private slots:
             QVERIFY2(ini.SectionExists(QString::fromLatin1(s)), s);
         QCOMPARE(ini.ReadSections().size(), 10);
         QCOMPARE(ini.ReadSection(QStringLiteral("MECANISME")).size(), 3);
+    }
+
+    // The rewrite goes through a new file: it must keep the old one's
+    // permissions and write through a link to the file it points to.
+    void ecriture_garde_droits_et_liens()
+    {
+        const QString f = chemin("droits.inf");
+        poser(f, "[A]\r\nK=1\r\n");
+        const auto droits = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+        QVERIFY(QFile::setPermissions(f, droits));
+        IniFile(f).WriteString(QStringLiteral("A"), QStringLiteral("K"), QStringLiteral("2"));
+        QCOMPARE(QFile::permissions(f) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), droits);
+
+        const QString lien = chemin("lien.inf");
+        QFile::remove(lien);
+        QVERIFY(QFile::link(f, lien));
+        IniFile(lien).WriteString(QStringLiteral("A"), QStringLiteral("K"), QStringLiteral("3"));
+        QVERIFY(QFileInfo(lien).isSymLink());
+        QCOMPARE(contenu(f), QByteArray("[A]\r\nK=3\r\n"));
     }
 
     void ecriture_impossible_data()
