@@ -131,8 +131,11 @@ private slots:
     {
         TZoom z;
         z.resize(50, 50);
-        QSignalSpy changements(&z, &TZoom::OnContentsChanged);
         QCursor::setPos(200, 200);
+        z.show(); // a hidden control hears of its new size only when shown
+        QVERIFY(QTest::qWaitForWindowExposed(&z));
+        QSignalSpy changements(&z, &TZoom::OnContentsChanged);
+        z.DernierPoint = QPoint(std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
         z.TimerTick(&z);
         const int apresPremier = changements.count();
         QVERIFY(apresPremier >= 1);

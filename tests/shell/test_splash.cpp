@@ -3,6 +3,7 @@
 #include "Splash.h"
 
 #include <QFile>
+#include <QMovie>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
