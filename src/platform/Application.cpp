@@ -1,0 +1,139 @@
+#include "Application.h"
+
+#include "Dialogues.h"
+#include "ErreurPlateforme.h"
+
+#include <QHelpEvent>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QToolTip>
+#include <QWidget>
+
+#include <unistd.h>
+
+namespace {
+
+// Negative: the platform's own timing.
+int pauseBulle = -1;
+int dureeBulle = -1;
+
+// The delay before a hint shows is a style hint of Qt.
+class StyleBulles : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *retour) const override
+    {
+        if (hint == SH_ToolTip_WakeUpDelay && pauseBulle >= 0)
+            return pauseBulle;
+        return QProxyStyle::styleHint(hint, option, widget, retour);
+    }
+};
+
+void montrer(QWidget *controle, const QPoint &position)
+{
+    const QString texte = controle->toolTip();
+    if (texte.isEmpty() || dureeBulle == 0) {
+        QToolTip::hideText();
+        return;
+    }
+    QToolTip::showText(position, Dialogues::TexteAffiche(texte), controle, QRect(),
+                       dureeBulle > 0 ? dureeBulle : -1);
+}
+
+// Shows every control's hint itself, so that the display time applies and the
+// "\r" line breaks of a hint text come out as new lines.
+class FiltreBulles : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *objet, QEvent *evenement) override
+    {
+        if (evenement->type() == QEvent::ToolTip && objet->isWidgetType()) {
+            auto *controle = static_cast<QWidget *>(objet);
+            if (controle->toolTip().isEmpty())
+                return false; // Qt passes the request on to the parent
+            montrer(controle, static_cast<QHelpEvent *>(evenement)->globalPos());
+            return true;
+        }
+        return false;
+    }
+};
+
+QPointer<FiltreBulles> filtre;
+QPointer<QStyle> style;
+
+void installerFiltre()
+{
+    if (!filtre && qApp) {
+        filtre = new FiltreBulles(qApp);
+        qApp->installEventFilter(filtre);
+    }
+}
+
+void installerStyle()
+{
+    if (!style && qApp) {
+        auto *s = new StyleBulles;
+        QApplication::setStyle(s);
+        style = s;
+    }
+}
+
+} // namespace
+
+Application::Application(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+    installerFiltre();
+}
+
+bool Application::notify(QObject *destinataire, QEvent *evenement)
+{
+    try {
+        return QApplication::notify(destinataire, evenement);
+    } catch (const ErreurPlateforme &erreur) {
+        Dialogues::MontrerErreur(erreur.message());
+        return false;
+    }
+}
+
+void Application::TraiterMessages()
+{
+    QCoreApplication::processEvents();
+}
+
+void Application::PreparerEnvironnement()
+{
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+void Application::SetHintPause(int ms)
+{
+    pauseBulle = qMax(0, ms);
+    installerStyle();
+    installerFiltre();
+}
+
+void Application::SetHintHidePause(int ms)
+{
+    dureeBulle = qMax(0, ms);
+    installerFiltre();
+}
+
+int Application::HintPause()
+{
+    return pauseBulle;
+}
+
+int Application::HintHidePause()
+{
+    return dureeBulle;
+}
+
+void Application::MontrerBulle(QWidget *controle, const QPoint &positionEcran)
+{
+    if (controle)
+        montrer(controle, positionEcran);
+}

@@ -1,0 +1,136 @@
+#include "Application.h"
+#include "Dialogues.h"
+#include "ErreurPlateforme.h"
+
+#include <QHelpEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QTest>
+#include <QToolTip>
+
+#include <unistd.h>
+
+class TestApplication : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void erreurMontreeEtLeProgrammeContinue()
+    {
+        DialoguesScript script;
+        QPushButton bouton(QStringLiteral("Ouvrir"));
+        bouton.resize(80, 30);
+        int clics = 0;
+        connect(&bouton, &QPushButton::clicked, [&clics] {
+            ++clics;
+            if (clics == 1)
+                throw ErreurPlateforme(QStringLiteral("Impossible de lire l'image \"plan.bmp\"."));
+        });
+        bouton.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bouton));
+        QTest::mouseClick(&bouton, Qt::LeftButton);
+        QCOMPARE(clics, 1);
+        QCOMPARE(script.Journal().size(), 1);
+        const auto e = script.Dernier();
+        QCOMPARE(e.texte, QStringLiteral("Impossible de lire l'image \"plan.bmp\"."));
+        QCOMPARE(e.type, mtError);
+        QCOMPARE(e.titre, QCoreApplication::applicationName());
+        QCOMPARE(e.boutons, QStringList{"OK"});
+        // The button is not left pressed and the next click is handled normally.
+        QVERIFY(!bouton.isDown());
+        QTest::mouseClick(&bouton, Qt::LeftButton);
+        QCOMPARE(clics, 2);
+        QCOMPARE(script.Journal().size(), 1);
+    }
+
+    void erreurDansUnAppelDiffere()
+    {
+        DialoguesScript script;
+        QMetaObject::invokeMethod(
+            qApp, [] { throw ErreurPlateforme(QStringLiteral("Le fichier ne peut pas être écrit.")); },
+            Qt::QueuedConnection);
+        bool suite = false;
+        QMetaObject::invokeMethod(qApp, [&suite] { suite = true; }, Qt::QueuedConnection);
+        Application::TraiterMessages();
+        QCOMPARE(script.Textes(), QStringList{"Le fichier ne peut pas être écrit."});
+        QVERIFY(suite);
+    }
+
+    void traiterMessages()
+    {
+        bool fait = false;
+        QMetaObject::invokeMethod(qApp, [&fait] { fait = true; }, Qt::QueuedConnection);
+        QVERIFY(!fait);
+        Application::TraiterMessages();
+        QVERIFY(fait);
+    }
+
+    void delaiDesBulles()
+    {
+        Application::SetHintPause(0);
+        QCOMPARE(Application::HintPause(), 0);
+        QCOMPARE(qApp->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 0);
+        Application::SetHintPause(250);
+        QCOMPARE(qApp->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 250);
+    }
+
+    void dureeDesBulles_data()
+    {
+        QTest::addColumn<int>("duree");
+        QTest::addColumn<bool>("visible");
+        QTest::newRow("trois secondes") << 3000 << true;
+        QTest::newRow("zéro") << 0 << false;
+    }
+    void dureeDesBulles()
+    {
+        QFETCH(int, duree);
+        QFETCH(bool, visible);
+        Application::SetHintHidePause(duree);
+        QCOMPARE(Application::HintHidePause(), duree);
+        QLabel dessin(QStringLiteral("dessin"));
+        dessin.resize(200, 100);
+        dessin.setToolTip(QStringLiteral("Repère : 1\rNombre : 2"));
+        dessin.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dessin));
+        QToolTip::hideText();
+        QHelpEvent demande(QEvent::ToolTip, QPoint(10, 10), dessin.mapToGlobal(QPoint(10, 10)));
+        QApplication::sendEvent(&dessin, &demande);
+        QCOMPARE(QToolTip::isVisible(), visible);
+        if (visible)
+            QCOMPARE(QToolTip::text(), QStringLiteral("Repère : 1\nNombre : 2"));
+        QToolTip::hideText();
+    }
+
+    void bulleMontreeAussitot()
+    {
+        Application::SetHintHidePause(3000);
+        QLabel dessin(QStringLiteral("dessin"));
+        dessin.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dessin));
+        dessin.setToolTip(QString());
+        Application::MontrerBulle(&dessin, dessin.mapToGlobal(QPoint(5, 5)));
+        QVERIFY(!QToolTip::isVisible());
+        dessin.setToolTip(QStringLiteral("Désignation : axe"));
+        Application::MontrerBulle(&dessin, dessin.mapToGlobal(QPoint(5, 5)));
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QStringLiteral("Désignation : axe"));
+        QToolTip::hideText();
+    }
+
+    void environnementDuNavigateur()
+    {
+        qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+        Application::PreparerEnvironnement();
+        QCOMPARE(qgetenv("QTWEBENGINE_DISABLE_SANDBOX") == "1", geteuid() == 0);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    Application application(argc, argv);
+    TestApplication test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_application.moc"
