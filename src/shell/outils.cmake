@@ -1,3 +1,7 @@
 # The helpers the exercise windows share: folder scanner, picture and file helpers.
-# (Placeholder until they have sources.)
-add_library(kinovel_outils INTERFACE)
+add_library(kinovel_outils STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/Scrute.h ${CMAKE_CURRENT_LIST_DIR}/Scrute.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FPti.h ${CMAKE_CURRENT_LIST_DIR}/FPti.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FPfichier.h ${CMAKE_CURRENT_LIST_DIR}/FPfichier.cpp)
+target_include_directories(kinovel_outils PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(kinovel_outils PUBLIC kinovel_platform)

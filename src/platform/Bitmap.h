@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// Pictures of the programs are 24-bit bitmaps: QImage in Format_RGB888, whose scan
+// lines hold 3 bytes per pixel in the order red, green, blue.
+
+// The picture in 24 bits (a null picture stays null). A picture already in 24 bits
+// is shared, not copied.
+QImage En24Bits(const QImage &image);
+
+// Reads a picture (BMP, JPEG, … recognised by its content) and gives it in 24 bits.
+// A missing, unreadable or damaged file throws ErreurPlateforme naming the file.
+QImage ChargerBitmap(const QString &chemin);
+
+// Writes the picture as a 24-bit BMP file. The file is replaced only once it is
+// completely written; a failure throws ErreurPlateforme naming the file and leaves
+// an older file of that name as it was.
+void EnregistrerBitmap(const QImage &image, const QString &chemin);
+
+// A new 24-bit picture of the given size, all white, as a new bitmap of the class
+// library starts.
+QImage NouveauBitmap(int largeur, int hauteur);

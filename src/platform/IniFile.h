@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Couleur.h"
+
+#include <QString>
+#include <QStringList>
+
+// An INI file on disk, in the Windows-1252 code page, as every reader and
+// writer of the system takes it.
+//
+// Reading: a line "[name]" opens a section; a line "key=value" inside a
+// section is a key, the key being the text before the first "=". Blanks
+// (spaces, tabs) around a section name, a key and a value are dropped, and a
+// value wholly between a pair of double or single quotes loses them. Section
+// and key names are matched without regard to case; when a name appears
+// twice, the first one counts. At most 2047 characters of a value are read.
+// Lines ending in CR LF or LF alike are read. Text after the "]" of a
+// section line is ignored. Every other line (blank, a comment starting with
+// ";", a line without "=", a "[" without its "]", a "key=value" line before
+// the first section) means nothing to a reader; writes keep it where it
+// stands.
+// A missing or unreadable file reads as an empty one.
+//
+// Writing: each write is one update of the file, on disk when the call
+// returns. A key that exists is replaced where it stands, a new key goes after
+// the last key of its section, a new section at the end of the file. Nothing
+// is ever removed. The file is rewritten with CR LF line ends, through a
+// temporary file renamed over it, so that a write that fails (a folder that
+// does not exist or cannot be written, a full disk) leaves the old file whole;
+// it throws ErreurPlateforme naming the file. A value is one line of the
+// file: a line feed in it would start a new line.
+//
+// No copy of the file is kept: every read call reads the file as it stands,
+// so a read always sees the writes before it, from this object or another.
+class IniFile
+{
+public:
+    explicit IniFile(const QString &chemin);
+
+    const QString &FileName() const { return m_chemin; }
+
+    // The value of the key, or def when the key (or its section) is missing.
+    // A key with nothing after "=" gives the empty text.
+    QString ReadString(const QString &section, const QString &cle, const QString &def) const;
+    // The value read as an integer (see EssayerStrToInt); def when the key is
+    // missing or its value is no integer.
+    int ReadInteger(const QString &section, const QString &cle, int def) const;
+    // An integer value: 0 false, any other true; def when missing or no integer.
+    bool ReadBool(const QString &section, const QString &cle, bool def) const;
+    // StringToColor of ReadString(section, cle, defTexte). A text that is no
+    // colour (the empty value of a key without a default included) throws
+    // ErreurPlateforme with the conversion message, followed by a line naming
+    // the file, section and key.
+    TColor ReadColor(const QString &section, const QString &cle, const QString &defTexte) const;
+
+    bool SectionExists(const QString &section) const;
+    bool ValueExists(const QString &section, const QString &cle) const;
+    // The names of the sections, in the order of the file, each once.
+    QStringList ReadSections() const;
+    // The names of the keys of a section, in the order of the file, each once.
+    QStringList ReadSection(const QString &section) const;
+
+    void WriteString(const QString &section, const QString &cle, const QString &valeur);
+    void WriteInteger(const QString &section, const QString &cle, int valeur);
+    // Written "1" or "0".
+    void WriteBool(const QString &section, const QString &cle, bool valeur);
+
+private:
+    QString m_chemin;
+};

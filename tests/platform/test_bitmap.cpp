@@ -1,0 +1,152 @@
+#include "Bitmap.h"
+#include "ErreurPlateforme.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QImage damier(QImage::Format format)
+{
+    QImage image(5, 3, format);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x)
+            image.setPixelColor(x, y, QColor(40 * x, 60 * y, (x + y) % 2 ? 255 : 0));
+    return image;
+}
+
+// Bits per pixel from a BMP file's header.
+int bitsParPixel(const QString &chemin)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray entete = f.read(30);
+    return entete.size() < 30 ? -1 : uchar(entete[28]) | uchar(entete[29]) << 8;
+}
+
+} // namespace
+
+class TestBitmap : public QObject
+{
+    Q_OBJECT
+private slots:
+    void aller_retour_en_24_bits_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::newRow("24 bits") << int(QImage::Format_RGB888);
+        QTest::newRow("32 bits") << int(QImage::Format_RGB32);
+        QTest::newRow("ARGB") << int(QImage::Format_ARGB32);
+    }
+    void aller_retour_en_24_bits()
+    {
+        QFETCH(int, format);
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(QStringLiteral("é image.bmp"));
+        const QImage original = damier(QImage::Format(format));
+        EnregistrerBitmap(original, chemin);
+        QCOMPARE(bitsParPixel(chemin), 24);
+        const QImage relue = ChargerBitmap(chemin);
+        QCOMPARE(relue.format(), QImage::Format_RGB888);
+        QCOMPARE(relue, original.convertToFormat(QImage::Format_RGB888));
+    }
+
+    void une_image_qt_chargee_de_32_bits_devient_24_bits()
+    {
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(QStringLiteral("a.bmp"));
+        QVERIFY(damier(QImage::Format_RGB32).save(chemin, "BMP"));
+        QCOMPARE(ChargerBitmap(chemin).format(), QImage::Format_RGB888);
+    }
+
+    void un_jpeg_se_lit_aussi()
+    {
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(QStringLiteral("logo.jpg"));
+        QImage bleu(8, 8, QImage::Format_RGB32);
+        bleu.fill(QColor(0, 0, 255));
+        QVERIFY(bleu.save(chemin, "JPEG"));
+        const QImage lue = ChargerBitmap(chemin);
+        QCOMPARE(lue.size(), QSize(8, 8));
+        QCOMPARE(lue.format(), QImage::Format_RGB888);
+    }
+
+    void un_fichier_manquant_ou_abime_leve_l_erreur_qui_le_nomme_data()
+    {
+        QTest::addColumn<bool>("existe");
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::newRow("manquant") << false << QByteArray();
+        QTest::newRow("vide") << true << QByteArray();
+        QTest::newRow("texte") << true << QByteArray("ceci n'est pas une image");
+        QTest::newRow("entête BMP tronqué") << true << QByteArray("BM\x36\x00\x00\x00\x00\x00", 8);
+    }
+    void un_fichier_manquant_ou_abime_leve_l_erreur_qui_le_nomme()
+    {
+        QFETCH(bool, existe);
+        QFETCH(QByteArray, contenu);
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(QStringLiteral("trame.bmp"));
+        if (existe) {
+            QFile f(chemin);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(contenu);
+        }
+        try {
+            ChargerBitmap(chemin);
+            QFAIL("no error raised");
+        } catch (const ErreurPlateforme &e) {
+            QVERIFY2(e.message().contains(chemin), qPrintable(e.message()));
+        }
+    }
+
+    void un_echec_d_ecriture_leve_l_erreur_et_garde_l_ancien_fichier_data()
+    {
+        QTest::addColumn<bool>("dossierEnLecture");
+        QTest::addColumn<QImage>("nouvelle");
+        QTest::newRow("image vide") << false << QImage();
+        QTest::newRow("dossier en lecture seule") << true << QImage(2, 2, QImage::Format_RGB888);
+    }
+    void un_echec_d_ecriture_leve_l_erreur_et_garde_l_ancien_fichier()
+    {
+        QFETCH(bool, dossierEnLecture);
+        QFETCH(QImage, nouvelle);
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(QStringLiteral("schema.bmp"));
+        const QImage ancienne = damier(QImage::Format_RGB888);
+        EnregistrerBitmap(ancienne, chemin);
+        if (dossierEnLecture)
+            QFile::setPermissions(dossier.path(), QFile::ReadOwner | QFile::ExeOwner);
+        bool leve = false;
+        try {
+            EnregistrerBitmap(nouvelle, chemin);
+        } catch (const ErreurPlateforme &e) {
+            leve = e.message().contains(chemin);
+        }
+        QFile::setPermissions(dossier.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (!leve && dossierEnLecture && ChargerBitmap(chemin).size() == QSize(2, 2))
+            QSKIP("the folder stays writable (running as root)");
+        QVERIFY(leve);
+        QCOMPARE(ChargerBitmap(chemin), ancienne);
+    }
+
+    void un_dossier_manquant_leve_l_erreur()
+    {
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(QStringLiteral("absent/schema.bmp"));
+        QVERIFY_THROWS_EXCEPTION(ErreurPlateforme, EnregistrerBitmap(damier(QImage::Format_RGB888), chemin));
+    }
+
+    void un_nouveau_bitmap_est_blanc()
+    {
+        const QImage image = NouveauBitmap(4, 2);
+        QCOMPARE(image.size(), QSize(4, 2));
+        QCOMPARE(image.format(), QImage::Format_RGB888);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 4; ++x)
+                QCOMPARE(image.pixel(x, y), qRgb(255, 255, 255));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBitmap)
+#include "test_bitmap.moc"

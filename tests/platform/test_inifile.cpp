@@ -1,0 +1,464 @@
+#include "ErreurPlateforme.h"
+#include "IniFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+void poser(const QString &chemin, const QByteArray &octets)
+{
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(octets), octets.size());
+}
+
+QByteArray contenu(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<illisible>");
+}
+
+// A descriptor as a teacher may write it, with what readers must see through.
+const QByteArray descripteur =
+    "; catalogue de l'\xE9tau\r\n"
+    "orpheline=avant toute section\r\n"
+    "[EXERCICE]\r\n"
+    "Nom=\xC9tau \xE0 vis\r\n"
+    "Exo1=1\r\n"
+    "  Exo2  =  0x1F  \r\n"
+    "ligne sans egal\r\n"
+    "Exo3=\r\n"
+    "Exo4=abc\r\n"
+    "Exo5=$FF\r\n"
+    "Validite=-2\r\n"
+    "Egal=a=b\r\n"
+    "Guillemets=\"  entre guillemets  \"\r\n"
+    "Apostrophes='l\x92\x9C" "il'\r\n"
+    "Boiteux=\"ouvert\r\n"
+    "Double=premier\r\n"
+    "double=second\r\n"
+    "; Commentaire=pas une cle\r\n"
+    "\r\n"
+    "[ Menu ]\r\n"
+    "Difficulte=2\r\n"
+    "Couleur=clred\r\n"
+    "Rose=$00ADADFF\r\n"
+    "Faux=rouge\r\n"
+    "[exercice]\r\n"
+    "Autre=de la seconde section du meme nom\r\n"
+    "[Vide]\r\n"
+    "[Fin] ; la derniere\r\n"
+    "[Sans crochet\r\n"
+    "Perdue=1\r\n";
+
+} // namespace
+
+class TestIniFile : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dossier;
+    QString chemin(const QString &nom) const { return dossier.filePath(nom); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dossier.isValid());
+        qputenv("HOME", dossier.path().toLocal8Bit());
+        qputenv("XDG_RUNTIME_DIR", dossier.path().toLocal8Bit());
+        qputenv("XDG_DATA_HOME", dossier.path().toLocal8Bit());
+    }
+
+    void lecture_texte_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("cle");
+        QTest::addColumn<QString>("attendu");
+        QTest::newRow("Windows-1252") << "EXERCICE" << "Nom" << QString::fromUtf8("Étau à vis");
+        QTest::newRow("section en minuscules") << "exercice" << "Nom" << QString::fromUtf8("Étau à vis");
+        QTest::newRow("clé en majuscules") << "EXERCICE" << "NOM" << QString::fromUtf8("Étau à vis");
+        QTest::newRow("blancs autour de la clé et de la valeur") << "EXERCICE" << "Exo2" << "0x1F";
+        QTest::newRow("valeur vide") << "EXERCICE" << "Exo3" << "";
+        QTest::newRow("égal dans la valeur") << "EXERCICE" << "Egal" << "a=b";
+        QTest::newRow("guillemets ôtés") << "EXERCICE" << "Guillemets" << "  entre guillemets  ";
+        QTest::newRow("apostrophes ôtées") << "EXERCICE" << "Apostrophes" << QString::fromUtf8("l’œil");
+        QTest::newRow("guillemet sans pendant gardé") << "EXERCICE" << "Boiteux" << "\"ouvert";
+        QTest::newRow("la première de deux clés") << "EXERCICE" << "DOUBLE" << "premier";
+        QTest::newRow("blancs autour du nom de section") << "menu" << "Difficulte" << "2";
+        QTest::newRow("la première de deux sections") << "EXERCICE" << "Autre" << "<défaut>";
+        QTest::newRow("clé avant toute section") << "" << "orpheline" << "<défaut>";
+        QTest::newRow("ligne sans égal") << "EXERCICE" << "ligne sans egal" << "<défaut>";
+        QTest::newRow("commentaire") << "EXERCICE" << "; Commentaire" << "<défaut>";
+        QTest::newRow("clé absente") << "EXERCICE" << "Exo9" << "<défaut>";
+        QTest::newRow("section absente") << "NULLE" << "Nom" << "<défaut>";
+        QTest::newRow("section vide") << "Vide" << "Nom" << "<défaut>";
+        QTest::newRow("texte après le crochet") << "Fin" << "Perdue" << "1";
+        QTest::newRow("crochet sans fin: pas une section") << "Sans crochet" << "Perdue" << "<défaut>";
+    }
+    void lecture_texte()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, cle);
+        QFETCH(QString, attendu);
+        poser(chemin("meca.sch"), descripteur);
+        const IniFile ini(chemin("meca.sch"));
+        QCOMPARE(ini.ReadString(section, cle, QStringLiteral("<défaut>")), attendu);
+        QCOMPARE(ini.ValueExists(section, cle), attendu != QStringLiteral("<défaut>"));
+    }
+
+    void lecture_entier_et_booleen_data()
+    {
+        QTest::addColumn<QString>("cle");
+        QTest::addColumn<int>("entier");
+        QTest::addColumn<bool>("booleen");
+        QTest::newRow("1") << "Exo1" << 1 << true;
+        QTest::newRow("0x1F entre blancs") << "Exo2" << 31 << true;
+        QTest::newRow("vide: défaut") << "Exo3" << -7 << true;
+        QTest::newRow("abc: défaut") << "Exo4" << -7 << true;
+        QTest::newRow("$FF") << "Exo5" << 255 << true;
+        QTest::newRow("-2 est vrai") << "Validite" << -2 << true;
+        QTest::newRow("absente: défaut") << "Exo9" << -7 << true;
+    }
+    void lecture_entier_et_booleen()
+    {
+        QFETCH(QString, cle);
+        QFETCH(int, entier);
+        QFETCH(bool, booleen);
+        poser(chemin("meca.sch"), descripteur);
+        const IniFile ini(chemin("meca.sch"));
+        QCOMPARE(ini.ReadInteger(QStringLiteral("EXERCICE"), cle, -7), entier);
+        QCOMPARE(ini.ReadBool(QStringLiteral("EXERCICE"), cle, true), booleen);
+        // With false as the default, only a number read can give true.
+        QCOMPARE(ini.ReadBool(QStringLiteral("EXERCICE"), cle, false), booleen && entier != -7);
+    }
+
+    void booleens_du_fichier_de_graphe_data()
+    {
+        QTest::addColumn<QByteArray>("valeur");
+        QTest::addColumn<bool>("attendu");
+        QTest::newRow("0") << QByteArray("0") << false;
+        QTest::newRow("1") << QByteArray("1") << true;
+        QTest::newRow("2 est vrai") << QByteArray("2") << true;
+        QTest::newRow("$0 est faux") << QByteArray("$0") << false;
+        QTest::newRow("pas un nombre: faux") << QByteArray("oui") << false;
+        QTest::newRow("vide: faux") << QByteArray("") << false;
+    }
+    void booleens_du_fichier_de_graphe()
+    {
+        QFETCH(QByteArray, valeur);
+        QFETCH(bool, attendu);
+        poser(chemin("g.gdl"), "[Ce1]\r\nBati=" + valeur + "\r\n");
+        QCOMPARE(IniFile(chemin("g.gdl")).ReadBool(QStringLiteral("Ce1"), QStringLiteral("Bati"), false), attendu);
+    }
+
+    void lecture_couleur_data()
+    {
+        QTest::addColumn<QString>("cle");
+        QTest::addColumn<QString>("defaut");
+        QTest::addColumn<TColor>("attendu");
+        QTest::newRow("nom en minuscules") << "Couleur" << "" << clRed;
+        QTest::newRow("hexadécimal") << "Rose" << "" << TColor(0xADADFF);
+        QTest::newRow("défaut ClWhite") << "Absente" << "ClWhite" << clWhite;
+        QTest::newRow("défaut ClBlack") << "Absente" << "ClBlack" << clBlack;
+    }
+    void lecture_couleur()
+    {
+        QFETCH(QString, cle);
+        QFETCH(QString, defaut);
+        QFETCH(TColor, attendu);
+        poser(chemin("meca.sch"), descripteur);
+        QCOMPARE(IniFile(chemin("meca.sch")).ReadColor(QStringLiteral("Menu"), cle, defaut), attendu);
+    }
+
+    void couleur_fautive_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("cle");
+        QTest::addColumn<QString>("texte");
+        QTest::newRow("mot") << "Menu" << "Faux" << "rouge";
+        QTest::newRow("clé absente sans défaut") << "Menu" << "Absente" << "";
+        QTest::newRow("section absente sans défaut") << "Nulle" << "Couleur" << "";
+        QTest::newRow("valeur vide") << "Couleurs vides" << "Couleur" << "";
+    }
+    void couleur_fautive()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, cle);
+        QFETCH(QString, texte);
+        poser(chemin("meca.sch"), descripteur + "[Couleurs vides]\r\nCouleur=\r\n");
+        const IniFile ini(chemin("meca.sch"));
+        try {
+            ini.ReadColor(section, cle, QString());
+            QFAIL("ReadColor accepted a text that is no colour");
+        } catch (const ErreurPlateforme &e) {
+            QCOMPARE(e.message(), QStringLiteral("'%1' n'est pas une valeur de couleur correcte.\r"
+                                                 "Fichier « %2 », section [%3], clé « %4 ».")
+                                      .arg(texte, chemin("meca.sch"), section, cle));
+        }
+    }
+
+    void valeur_coupee_a_2047()
+    {
+        const QByteArray longue(3000, 'a');
+        poser(chemin("long.inf"), "[S]\r\nK=" + longue + "\r\nJuste=" + QByteArray(2047, 'b') + "\r\n");
+        const IniFile ini(chemin("long.inf"));
+        QCOMPARE(ini.ReadString(QStringLiteral("S"), QStringLiteral("K"), QString()), QString(2047, u'a'));
+        QCOMPARE(ini.ReadString(QStringLiteral("S"), QStringLiteral("Juste"), QString()), QString(2047, u'b'));
+    }
+
+    void fins_de_ligne_data()
+    {
+        QTest::addColumn<QByteArray>("octets");
+        QTest::newRow("CR LF") << QByteArray("[A]\r\nK=1\r\n[B]\r\nK=2\r\n");
+        QTest::newRow("LF") << QByteArray("[A]\nK=1\n[B]\nK=2\n");
+        QTest::newRow("mêlées, sans fin de ligne au bout") << QByteArray("[A]\nK=1\r\n[B]\r\nK=2");
+    }
+    void fins_de_ligne()
+    {
+        QFETCH(QByteArray, octets);
+        poser(chemin("f.inf"), octets);
+        const IniFile ini(chemin("f.inf"));
+        QCOMPARE(ini.ReadString(QStringLiteral("A"), QStringLiteral("K"), QString()), QStringLiteral("1"));
+        QCOMPARE(ini.ReadString(QStringLiteral("B"), QStringLiteral("K"), QString()), QStringLiteral("2"));
+        QCOMPARE(ini.ReadSections(), QStringList({QStringLiteral("A"), QStringLiteral("B")}));
+    }
+
+    void sections()
+    {
+        poser(chemin("meca.sch"), descripteur);
+        const IniFile ini(chemin("meca.sch"));
+        QCOMPARE(ini.ReadSections(), QStringList({QStringLiteral("EXERCICE"), QStringLiteral("Menu"), QStringLiteral("Vide"),
+                                               QStringLiteral("Fin")}));
+        QVERIFY(ini.SectionExists(QStringLiteral("menu")));
+        QVERIFY(ini.SectionExists(QStringLiteral("Vide")));
+        QVERIFY(!ini.SectionExists(QStringLiteral("NULLE")));
+        QCOMPARE(ini.ReadSection(QStringLiteral("menu")),
+                 QStringList({QStringLiteral("Difficulte"), QStringLiteral("Couleur"), QStringLiteral("Rose"),
+                              QStringLiteral("Faux")}));
+        QCOMPARE(ini.FileName(), chemin("meca.sch"));
+    }
+
+    void fichier_absent()
+    {
+        const IniFile ini(chemin("absent.inf"));
+        QCOMPARE(ini.ReadString(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("d")), QStringLiteral("d"));
+        QCOMPARE(ini.ReadInteger(QStringLiteral("7"), QStringLiteral("0"), 0), 0);
+        QCOMPARE(ini.ReadBool(QStringLiteral("S"), QStringLiteral("K"), true), true);
+        QVERIFY(ini.ReadSections().isEmpty());
+        QVERIFY(!ini.SectionExists(QStringLiteral("S")));
+        QVERIFY(!QFile::exists(chemin("absent.inf")));
+    }
+
+    void ecriture_data()
+    {
+        QTest::addColumn<QByteArray>("avant");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("cle");
+        QTest::addColumn<QString>("valeur");
+        QTest::addColumn<QByteArray>("apres");
+        QTest::newRow("fichier neuf")
+            << QByteArray() << "MECANISME" << "NbrCe" << "3"
+            << QByteArray("[MECANISME]\r\nNbrCe=3\r\n");
+        QTest::newRow("clé remplacée là où elle est, casse indifférente")
+            << QByteArray("[A]\r\nx=1\r\nK=5\r\ny=2\r\n") << "a" << "k" << "6"
+            << QByteArray("[A]\r\nx=1\r\nk=6\r\ny=2\r\n");
+        QTest::newRow("clé entre blancs remplacée")
+            << QByteArray("[A]\r\n  K = 5 \r\n") << "A" << "K" << "6"
+            << QByteArray("[A]\r\nK=6\r\n");
+        QTest::newRow("première de deux clés remplacée")
+            << QByteArray("[A]\r\nK=1\r\nK=2\r\n") << "A" << "K" << "3"
+            << QByteArray("[A]\r\nK=3\r\nK=2\r\n");
+        QTest::newRow("nouvelle clé après la dernière de sa section")
+            << QByteArray("[A]\r\nx=1\r\n\r\n; sur B\r\n[B]\r\ny=2\r\n") << "A" << "K" << "v"
+            << QByteArray("[A]\r\nx=1\r\nK=v\r\n\r\n; sur B\r\n[B]\r\ny=2\r\n");
+        QTest::newRow("nouvelle clé dans une section sans clé")
+            << QByteArray("[A]\r\n; rien\r\n[B]\r\n") << "A" << "K" << "v"
+            << QByteArray("[A]\r\nK=v\r\n; rien\r\n[B]\r\n");
+        QTest::newRow("nouvelle clé dans la dernière section")
+            << QByteArray("[A]\r\n[B]\r\nx=1") << "B" << "K" << "v"
+            << QByteArray("[A]\r\n[B]\r\nx=1\r\nK=v\r\n");
+        QTest::newRow("nouvelle section à la fin, le reste gardé")
+            << QByteArray("; en-tete\r\norpheline=1\r\n[A]\r\nx=1\r\nsans egal\r\n\r\n") << "Liaison1" << "Ce1" << "2"
+            << QByteArray("; en-tete\r\norpheline=1\r\n[A]\r\nx=1\r\nsans egal\r\n\r\n[Liaison1]\r\nCe1=2\r\n");
+        QTest::newRow("la clé avant toute section n'est pas prise")
+            << QByteArray("K=1\r\n") << "A" << "K" << "2"
+            << QByteArray("K=1\r\n[A]\r\nK=2\r\n");
+        QTest::newRow("fichier en LF réécrit en CR LF")
+            << QByteArray("[A]\nx=1\n") << "A" << "x" << "2"
+            << QByteArray("[A]\r\nx=2\r\n");
+        QTest::newRow("valeur vide")
+            << QByteArray() << "Ce1" << "Information" << ""
+            << QByteArray("[Ce1]\r\nInformation=\r\n");
+        QTest::newRow("Windows-1252 des deux côtés")
+            << QByteArray("[A]\r\nNom=\xC9tau\r\n") << "A" << "Info" << QString::fromUtf8("é œ ’ €")
+            << QByteArray("[A]\r\nNom=\xC9tau\r\nInfo=\xE9 \x9C \x92 \x80\r\n");
+        QTest::newRow("octets indéfinis gardés")
+            << QByteArray("[A]\r\nb=\x81\x8D\x8F\x90\x9D\r\n") << "A" << "c" << "1"
+            << QByteArray("[A]\r\nb=\x81\x8D\x8F\x90\x9D\r\nc=1\r\n");
+    }
+    void ecriture()
+    {
+        QFETCH(QByteArray, avant);
+        QFETCH(QString, section);
+        QFETCH(QString, cle);
+        QFETCH(QString, valeur);
+        QFETCH(QByteArray, apres);
+        const QString f = chemin("ecrit.inf");
+        QFile::remove(f);
+        if (!avant.isNull())
+            poser(f, avant);
+        IniFile ini(f);
+        ini.WriteString(section, cle, valeur);
+        QCOMPARE(contenu(f), apres);
+        QCOMPARE(ini.ReadString(section, cle, QStringLiteral("<défaut>")), valeur);
+    }
+
+    void ecriture_entiers_et_booleens()
+    {
+        const QString f = chemin("graphe.gdl");
+        QFile::remove(f);
+        IniFile ini(f);
+        ini.WriteInteger(QStringLiteral("Liaison1"), QStringLiteral("Inclineaison"), -45);
+        ini.WriteBool(QStringLiteral("Ce1"), QStringLiteral("Bati"), true);
+        ini.WriteBool(QStringLiteral("Ce2"), QStringLiteral("Bati"), false);
+        QCOMPARE(contenu(f), QByteArray("[Liaison1]\r\nInclineaison=-45\r\n[Ce1]\r\nBati=1\r\n[Ce2]\r\nBati=0\r\n"));
+        QCOMPARE(ini.ReadInteger(QStringLiteral("Liaison1"), QStringLiteral("Inclineaison"), 0), -45);
+        QCOMPARE(ini.ReadBool(QStringLiteral("Ce1"), QStringLiteral("Bati"), false), true);
+        QCOMPARE(ini.ReadBool(QStringLiteral("Ce2"), QStringLiteral("Bati"), true), false);
+    }
+
+    // A smaller graph written over a larger one leaves the larger one's
+    // sections, and the counts say how far readers look.
+    void restes_d_un_graphe_plus_grand()
+    {
+        const QString f = chemin("restes.gdl");
+        QFile::remove(f);
+        auto ecrireGraphe = [&](int nbrCe, int nbrLiaison) {
+            IniFile ini(f);
+            ini.WriteString(QStringLiteral("MECANISME"), QStringLiteral("Mecanisme"), QStringLiteral("etau"));
+            ini.WriteInteger(QStringLiteral("MECANISME"), QStringLiteral("NbrCe"), nbrCe);
+            ini.WriteInteger(QStringLiteral("MECANISME"), QStringLiteral("NbrLiaison"), nbrLiaison);
+            for (int i = 1; i <= nbrCe; ++i)
+                ini.WriteString(QStringLiteral("Ce%1").arg(i), QStringLiteral("Couleur"), ColorToString(clWhite));
+            for (int j = 1; j <= nbrLiaison; ++j)
+                ini.WriteInteger(QStringLiteral("Liaison%1").arg(j), QStringLiteral("Ce1"), j);
+        };
+        ecrireGraphe(5, 4);
+        ecrireGraphe(3, 2);
+        const IniFile ini(f);
+        QCOMPARE(ini.ReadInteger(QStringLiteral("MECANISME"), QStringLiteral("NbrCe"), 0), 3);
+        QCOMPARE(ini.ReadInteger(QStringLiteral("MECANISME"), QStringLiteral("NbrLiaison"), 0), 2);
+        for (const char *s : {"Ce4", "Ce5", "Liaison3", "Liaison4"})
+            QVERIFY2(ini.SectionExists(QString::fromLatin1(s)), s);
+        QCOMPARE(ini.ReadSections().size(), 10);
+        QCOMPARE(ini.ReadSection(QStringLiteral("MECANISME")).size(), 3);
+    }
+
+    // The rewrite goes through a new file: it must keep the old one's
+    // permissions and write through a link to the file it points to.
+    void ecriture_garde_droits_et_liens()
+    {
+        const QString f = chemin("droits.inf");
+        poser(f, "[A]\r\nK=1\r\n");
+        const auto droits = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+        QVERIFY(QFile::setPermissions(f, droits));
+        IniFile(f).WriteString(QStringLiteral("A"), QStringLiteral("K"), QStringLiteral("2"));
+        QCOMPARE(QFile::permissions(f) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), droits);
+
+        const QString lien = chemin("lien.inf");
+        QFile::remove(lien);
+        QVERIFY(QFile::link(f, lien));
+        IniFile(lien).WriteString(QStringLiteral("A"), QStringLiteral("K"), QStringLiteral("3"));
+        QVERIFY(QFileInfo(lien).isSymLink());
+        QCOMPARE(contenu(f), QByteArray("[A]\r\nK=3\r\n"));
+    }
+
+    void ecriture_impossible_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::newRow("dossier absent") << "absent/graphe.gdl";
+        QTest::newRow("sous un fichier") << "simple.txt/graphe.gdl";
+        QTest::newRow("le chemin est un dossier") << "un_dossier";
+    }
+    void ecriture_impossible()
+    {
+        QFETCH(QString, nom);
+        poser(chemin("simple.txt"), "texte");
+        QVERIFY(QDir(dossier.path()).mkpath(QStringLiteral("un_dossier")));
+        const QString f = chemin(nom);
+        IniFile ini(f);
+        try {
+            ini.WriteString(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("v"));
+            QFAIL("the write was reported as done");
+        } catch (const ErreurPlateforme &e) {
+            QCOMPARE(e.message(), QStringLiteral("Impossible d'écrire dans le fichier « %1 ».").arg(f));
+        }
+        QCOMPARE(contenu(chemin("simple.txt")), QByteArray("texte"));
+    }
+
+    // The disk fills up in the middle of a write (here: a file-size limit that
+    // binds root too): the old file stays whole, and the error names it.
+    void disque_plein_garde_l_ancien_fichier()
+    {
+        const QString f = chemin("plein.gdl");
+        const QByteArray ancien = "[MECANISME]\r\nNbrCe=2\r\n" + QByteArray(200, ';') + "\r\n";
+        poser(f, ancien);
+
+        rlimit avant{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &avant), 0);
+        rlimit petite = avant;
+        petite.rlim_cur = 64;
+        const auto signalAvant = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &petite), 0);
+        QString message;
+        try {
+            IniFile(f).WriteInteger(QStringLiteral("MECANISME"), QStringLiteral("NbrCe"), 3);
+        } catch (const ErreurPlateforme &e) {
+            message = e.message();
+        }
+        setrlimit(RLIMIT_FSIZE, &avant);
+        std::signal(SIGXFSZ, signalAvant);
+
+        QCOMPARE(message, QStringLiteral("Impossible d'écrire dans le fichier « %1 ».").arg(f));
+        QCOMPARE(contenu(f), ancien);
+        QCOMPARE(QDir(dossier.path()).entryList({QStringLiteral("plein.gdl*")}, QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("plein.gdl")});
+    }
+
+    // A file that exists but cannot be read is not overwritten by a write.
+    void fichier_illisible_pas_ecrase()
+    {
+        if (geteuid() == 0)
+            QSKIP("root reads every file");
+        const QString f = chemin("illisible.inf");
+        poser(f, "[A]\r\nK=1\r\n");
+        QVERIFY(QFile::setPermissions(f, QFile::WriteOwner));
+        IniFile ini(f);
+        QCOMPARE(ini.ReadString(QStringLiteral("A"), QStringLiteral("K"), QStringLiteral("d")), QStringLiteral("d"));
+        QVERIFY_THROWS_EXCEPTION(ErreurPlateforme, ini.WriteString(QStringLiteral("A"), QStringLiteral("L"), QStringLiteral("2")));
+        QVERIFY(QFile::setPermissions(f, QFile::ReadOwner | QFile::WriteOwner));
+        QCOMPARE(contenu(f), QByteArray("[A]\r\nK=1\r\n"));
+    }
+
+    void ecriture_vue_par_un_autre_objet()
+    {
+        const QString f = chemin("partage.inf");
+        QFile::remove(f);
+        const IniFile lecteur(f);
+        QCOMPARE(lecteur.ReadInteger(QStringLiteral("S"), QStringLiteral("K"), 0), 0);
+        IniFile(f).WriteInteger(QStringLiteral("S"), QStringLiteral("K"), 9);
+        QCOMPARE(lecteur.ReadInteger(QStringLiteral("S"), QStringLiteral("K"), 0), 9);
+        IniFile(f).WriteInteger(QStringLiteral("s"), QStringLiteral("k"), 10);
+        QCOMPARE(lecteur.ReadInteger(QStringLiteral("S"), QStringLiteral("K"), 0), 10);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestIniFile)
+#include "test_inifile.moc"

@@ -1,0 +1,184 @@
+#include "Shell.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <cstdio>
+
+namespace {
+
+// Every folder of the user that the tests could touch lies in here.
+QTemporaryDir *racine = nullptr;
+
+void ecrire(const QString &chemin, const QByteArray &contenu)
+{
+    QDir().mkpath(QFileInfo(chemin).absolutePath());
+    QFile f(chemin);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(contenu);
+}
+
+} // namespace
+
+// Receives what the desktop would open, so the tests open nothing.
+class Recepteur : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> recues;
+public slots:
+    void ouvrir(const QUrl &url) { recues << url; }
+};
+
+class TestShell : public QObject
+{
+    Q_OBJECT
+private slots:
+    void les_dossiers_de_l_utilisateur_sont_ceux_du_test()
+    {
+        QCOMPARE(DossierDocuments(), racine->filePath(QStringLiteral("home/Documents")));
+    }
+
+    void envoyer_a_la_corbeille_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<bool>("dossier");
+        QTest::newRow("fichier") << QStringLiteral("sauvegarde automatique.gdl") << false;
+        QTest::newRow("dossier plein") << QStringLiteral("exercice") << true;
+    }
+    void envoyer_a_la_corbeille()
+    {
+        QFETCH(QString, nom);
+        QFETCH(bool, dossier);
+        // The trash's parent folder does not exist yet: it is made, not a trash in "/".
+        QDir(racine->filePath(QStringLiteral("data"))).removeRecursively();
+        QTemporaryDir travail(racine->filePath(QStringLiteral("travail-XXXXXX")));
+        const QString chemin = travail.filePath(nom);
+        if (dossier)
+            ecrire(chemin + QStringLiteral("/sous/trame.bmp"), "BM");
+        else
+            ecrire(chemin, "[MECANISME]\r\n");
+        QVERIFY(EnvoyerALaCorbeille(chemin));
+        QVERIFY(!QFileInfo::exists(chemin));
+        const QString corbeille = racine->filePath(QStringLiteral("data/Trash"));
+        const QString jete = corbeille + QStringLiteral("/files/") + nom;
+        QVERIFY(QFileInfo::exists(dossier ? jete + QStringLiteral("/sous/trame.bmp") : jete));
+        QFile info(corbeille + QStringLiteral("/info/") + nom + QStringLiteral(".trashinfo"));
+        QVERIFY(info.open(QIODevice::ReadOnly));
+        QVERIFY(QUrl::fromPercentEncoding(info.readAll()).contains(chemin));
+    }
+
+    void un_chemin_absent_donne_faux()
+    {
+        QVERIFY(!EnvoyerALaCorbeille(racine->filePath(QStringLiteral("rien/du/tout.gdl"))));
+    }
+
+    void ouvrir_un_document_ou_une_adresse_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QUrl>("attendue");
+        const QString pdf = racine->filePath(QStringLiteral("plan é.pdf"));
+        QTest::newRow("fichier local") << pdf << QUrl::fromLocalFile(pdf);
+        QTest::newRow("adresse") << QStringLiteral("https://www.orbanel.fr/kinovel")
+                                 << QUrl(QStringLiteral("https://www.orbanel.fr/kinovel"));
+        QTest::newRow("nom avec deux-points") << racine->filePath(QStringLiteral("a:b.pdf"))
+                                             << QUrl::fromLocalFile(racine->filePath(QStringLiteral("a:b.pdf")));
+    }
+    void ouvrir_un_document_ou_une_adresse()
+    {
+        QFETCH(QString, texte);
+        QFETCH(QUrl, attendue);
+        Recepteur recepteur;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &recepteur, "ouvrir");
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &recepteur, "ouvrir");
+        OuvrirDocument(texte);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QCOMPARE(recepteur.recues, QList<QUrl>{attendue});
+    }
+
+    void demarrer_un_programme_par_son_chemin()
+    {
+        const QString dossier = racine->filePath(QStringLiteral("Jointara dir"));
+        const QString programme = dossier + QStringLiteral("/Jointara");
+        // Writes the folder it runs in, so the test sees that it ran and where.
+        ecrire(programme, "#!/bin/sh\npwd > \"$0.lance\"\n");
+        QFile::setPermissions(programme, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(DemarrerProgramme(programme));
+        QTRY_VERIFY(QFileInfo(programme + QStringLiteral(".lance")).size() > 0);
+        QFile lance(programme + QStringLiteral(".lance"));
+        QVERIFY(lance.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(lance.readAll()).trimmed(), dossier);
+    }
+
+    void demarrer_un_programme_absent_donne_faux()
+    {
+        QVERIFY(!DemarrerProgramme(racine->filePath(QStringLiteral("Jointara/absent"))));
+    }
+
+    void une_seule_instance_par_produit()
+    {
+        VerrouInstance premier(QStringLiteral("Kinovel"));
+        QVERIFY(premier.Acquis());
+        QVERIFY(premier.Chemin().startsWith(racine->filePath(QStringLiteral("run"))));
+        VerrouInstance second(QStringLiteral("Kinovel"));
+        QVERIFY(!second.Acquis());
+        VerrouInstance autre(QStringLiteral("Jointara"));
+        QVERIFY(autre.Acquis());
+    }
+
+    void le_verrou_d_un_processus_tue_est_repris()
+    {
+        QProcess enfant;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("VERROU_ENFANT"), QStringLiteral("Kinovel"));
+        enfant.setProcessEnvironment(env);
+        enfant.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(enfant.waitForStarted());
+        QByteArray sortie;
+        QTRY_VERIFY((sortie += enfant.readAllStandardOutput()).contains("pris"));
+        {
+            VerrouInstance pendant(QStringLiteral("Kinovel"));
+            QVERIFY(!pendant.Acquis());
+        }
+        enfant.kill();
+        QVERIFY(enfant.waitForFinished());
+        VerrouInstance apres(QStringLiteral("Kinovel"));
+        QVERIFY(QFileInfo::exists(apres.Chemin()));
+        QVERIFY(apres.Acquis());
+    }
+};
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsSet("VERROU_ENFANT")) {
+        // The other instance of the lock test: holds the lock until it is killed.
+        QCoreApplication app(argc, argv);
+        VerrouInstance verrou(qEnvironmentVariable("VERROU_ENFANT"));
+        std::printf(verrou.Acquis() ? "pris\n" : "refus\n");
+        std::fflush(stdout);
+        std::getchar();
+        return 0;
+    }
+    QTemporaryDir dossier;
+    racine = &dossier;
+    qputenv("HOME", dossier.filePath(QStringLiteral("home")).toUtf8());
+    qputenv("XDG_DATA_HOME", dossier.filePath(QStringLiteral("data")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", dossier.filePath(QStringLiteral("config")).toUtf8());
+    qputenv("XDG_RUNTIME_DIR", dossier.filePath(QStringLiteral("run")).toUtf8());
+    QDir().mkpath(dossier.filePath(QStringLiteral("home")));
+    QDir().mkpath(dossier.filePath(QStringLiteral("run")));
+    QFile::setPermissions(dossier.filePath(QStringLiteral("run")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QApplication app(argc, argv);
+    TestShell test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_shell.moc"
