@@ -47,8 +47,11 @@ void TFormZoom::CreerFiche()
     RadioGroup->setObjectName(QStringLiteral("RadioGroup"));
     RadioGroup->setGeometry(8, 224, 209, 41);
     auto *grille = new QGridLayout(RadioGroup);
-    grille->setContentsMargins(4, 0, 2, 2);
+    grille->setContentsMargins(4, 0, 0, 2);
     grille->setHorizontalSpacing(0);
+    // Five columns in 209 pixels: the mark close to its caption, as the
+    // radio groups of the class library draw them.
+    RadioGroup->setStyleSheet(QStringLiteral("QRadioButton { spacing: 2px; }"));
     RadioGroupItems = new QButtonGroup(this);
     const QStringList items{QStringLiteral("x 2"), QStringLiteral("x 3"), QStringLiteral("x 4"),
                             QStringLiteral("x 5"), QStringLiteral("x 10")};

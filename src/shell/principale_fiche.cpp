@@ -62,6 +62,8 @@ void TFormPrincipale::CreerFiche()
     QPalette palette = LabelMecanisme->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     LabelMecanisme->setPalette(palette);
+    // Over the button-face client area a label would take the button's text colour.
+    LabelMecanisme->setForegroundRole(QPalette::WindowText);
 
     ScruteDossier = new TScruteDossier(this);
     ScruteDossier->setObjectName(QStringLiteral("ScruteDossier"));

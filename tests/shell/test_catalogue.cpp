@@ -78,6 +78,12 @@ private slots:
         QCOMPARE(f.centralWidget()->size(), QSize(772, 215));
         QCOMPARE(f.LabelMecanisme->geometry(), QRect(432, 0, 340, 215));
         QCOMPARE(f.LabelMecanisme->text(), QString());
+        // White bold characters 32 pixels high, centred, over the banner.
+        QCOMPARE(f.LabelMecanisme->palette().color(f.LabelMecanisme->foregroundRole()), QColor(Qt::white));
+        QVERIFY(f.LabelMecanisme->font().bold());
+        QCOMPARE(f.LabelMecanisme->font().pixelSize(), 32);
+        QCOMPARE(f.LabelMecanisme->alignment(), Qt::AlignCenter);
+        QVERIFY(f.LabelMecanisme->wordWrap());
         QCOMPARE(f.MecanismeCourant(), QString());
         QCOMPARE(f.NbMecanismes(), 0);
 
