@@ -109,3 +109,90 @@ QImage ImageExportee(const QImage &trame, const QImage &dessin, bool avecTrame,
     RemplacerCouleur(r, faceBouton, qRgb(255, 255, 255));
     return r;
 }
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+QImage blanche(int cote)
+{
+    QImage image(cote, cote, QImage::Format_RGB888);
+    image.fill(Qt::white);
+    return image;
+}
+
+} // namespace
+
+QImage ImageCadreSelection()
+{
+    QImage image = blanche(75);
+    QPainter p(&image);
+    QPen tirets(Qt::black, 1, Qt::DashLine);
+    p.setPen(tirets);
+    p.drawRect(2, 2, 70, 70);
+    // Eight handles of 5 × 5: corners and middles of the sides.
+    for (int x : {0, 35, 70})
+        for (int y : {0, 35, 70})
+            if (x != 35 || y != 35)
+                p.fillRect(x, y, 5, 5, Qt::black);
+    p.setPen(QPen(Qt::black, 1));
+    p.drawLine(34, 37, 40, 37);
+    p.drawLine(37, 34, 37, 40);
+    p.end();
+    // The bottom-left pixel gives the transparent colour: keep it white.
+    image.setPixel(0, 74, qRgb(255, 255, 255));
+    return image;
+}
+
+QImage GlypheTrait()
+{
+    QImage image = blanche(20);
+    QPainter p(&image);
+    p.setPen(QPen(Qt::black, 2));
+    p.drawLine(3, 16, 16, 3);
+    return image;
+}
+
+QImage GlypheSpline()
+{
+    QImage image = blanche(20);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(Qt::black, 2));
+    QPainterPath s;
+    s.moveTo(15, 3);
+    s.cubicTo(0, 3, 2, 10, 10, 10);
+    s.cubicTo(18, 10, 18, 17, 4, 17);
+    p.drawPath(s);
+    return image;
+}
+
+QImage GlypheGomme()
+{
+    QImage image = blanche(20);
+    QPainter p(&image);
+    QPolygon bloc;
+    bloc << QPoint(3, 12) << QPoint(11, 4) << QPoint(17, 10) << QPoint(9, 18);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(QColor(255, 160, 170));
+    p.drawPolygon(bloc);
+    p.drawLine(6, 9, 14, 17);
+    return image;
+}
+
+QImage GlypheEffacer()
+{
+    QImage image = blanche(20);
+    QPainter p(&image);
+    // A brush: wooden handle, metal band, bristles.
+    p.setPen(QPen(QColor(128, 64, 0), 3));
+    p.drawLine(15, 2, 10, 8);
+    p.fillRect(7, 8, 6, 3, QColor(128, 128, 128));
+    p.setBrush(Qt::black);
+    p.setPen(Qt::NoPen);
+    QPolygon poils;
+    poils << QPoint(7, 11) << QPoint(13, 11) << QPoint(15, 18) << QPoint(4, 18);
+    p.drawPolygon(poils);
+    return image;
+}

@@ -33,3 +33,12 @@ struct SymboleExporte
 // to white.
 QImage ImageExportee(const QImage &trame, const QImage &dessin, bool avecTrame,
                      const QList<SymboleExporte> &symboles, QRgb faceBouton);
+
+// Pictures of the window description, drawn here: the selection frame (75 × 75,
+// on white) and the four tool glyphs (20 × 20, on white, transparent on their
+// bottom-left pixel).
+QImage ImageCadreSelection();
+QImage GlypheTrait();
+QImage GlypheSpline();
+QImage GlypheGomme();
+QImage GlypheEffacer();

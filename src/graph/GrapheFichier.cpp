@@ -1,5 +1,9 @@
 #include "GrapheFichier.h"
 
+#include "IniFile.h"
+
+#include <algorithm>
+
 QString SectionCe(int i)
 {
     return QStringLiteral("Ce") + QString::number(i);
@@ -67,4 +71,31 @@ QString MessageGrapheRefuse()
                           "(%1 classes d'équivalence et %2 liaisons au plus).")
         .arg(MaxCe)
         .arg(MaxLiaison);
+}
+
+void EcrireGrapheFichier(const QString &chemin, const GrapheFichier &graphe)
+{
+    IniFile ini(chemin);
+    ini.WriteString(SectionMecanisme, CleMecanisme, MecanismeDepuisDossierExercice(graphe.DossierExercice));
+    ini.WriteInteger(SectionMecanisme, CleNbrCe, graphe.NbrCe);
+    ini.WriteInteger(SectionMecanisme, CleNbrLiaison, graphe.NbrLiaison);
+    // The counts are the window's; the loops never go past its tables.
+    for (int i = 1; i <= std::min(graphe.NbrCe, MaxCe); ++i) {
+        const CeFichier &ce = graphe.TabCe[i];
+        const QString section = SectionCe(i);
+        ini.WriteString(section, CleCouleur, ColorToString(ce.Couleur));
+        ini.WriteBool(section, CleBati, ce.Bati);
+        ini.WriteInteger(section, CleLeft, ce.Left);
+        ini.WriteInteger(section, CleTop, ce.Top);
+        ini.WriteString(section, CleInformation, ce.Information);
+    }
+    for (int j = 1; j <= std::min(graphe.NbrLiaison, MaxLiaison); ++j) {
+        const LiaisonFichier &l = graphe.TabLiaison[j];
+        const QString section = SectionLiaison(j);
+        ini.WriteInteger(section, CleCe1, l.Ce1);
+        ini.WriteInteger(section, CleCe2, l.Ce2);
+        ini.WriteInteger(section, CleLiaison3D, l.Liaison3D);
+        ini.WriteInteger(section, CleLiaison2D, l.Liaison2D);
+        ini.WriteInteger(section, CleInclineaison, l.Inclineaison);
+    }
 }

@@ -7,10 +7,10 @@
 // graph, the writer, and the checks that keep a file from reaching beyond the
 // tables or outside the program folder.
 
+#include "Couleur.h"
+
 #include <QString>
 #include <array>
-
-using TColor = qint32; // 00BBGGRR, the same alias as the platform's Couleur.h
 
 // Sizes of the tables of both windows.
 constexpr int MaxCe = 9;           // classes 1..9
@@ -45,7 +45,7 @@ QString SectionLiaison(int j);
 // One equivalence class as the file holds it.
 struct CeFichier
 {
-    TColor Couleur = 0x00FFFFFF; // a class without colour yet is written white
+    TColor Couleur = clWhite; // a class without colour yet is written white
     bool Bati = false;
     int Left = 0;
     int Top = 0;

@@ -1,0 +1,66 @@
+// Creation, show and destruction of the "Schéma Cinématique" window: the order
+// in which the families of routines run over its life.
+
+#include "SchemaCinematique.h"
+
+#include "TScrollBox.h"
+
+#include <QCoreApplication>
+#include <QMenuBar>
+#include <QShowEvent>
+
+TFormSchemaCinematique *FormSchemaCinematique = nullptr;
+
+TFormSchemaCinematique::TFormSchemaCinematique(QWidget *owner, const QString &dossierProgramme)
+    : QDialog(owner)
+    , m_dossierProgramme(dossierProgramme.isEmpty() ? QCoreApplication::applicationDirPath() + QLatin1Char('/')
+                                                    : dossierProgramme)
+{
+    CreerFiche();
+    FormCreate();
+}
+
+TFormSchemaCinematique::~TFormSchemaCinematique()
+{
+    FormDestroy();
+    if (FormSchemaCinematique == this)
+        FormSchemaCinematique = nullptr;
+}
+
+void TFormSchemaCinematique::FormCreate()
+{
+    // Double-buffered: Qt widgets always are, so dragging and drawing do not flicker.
+    CeCreation();
+    LiaisonCreation();
+    TrameCreation();
+    DessinCreation();
+}
+
+void TFormSchemaCinematique::FormShow()
+{
+    TrameEdition();
+    DessinEdition();
+}
+
+void TFormSchemaCinematique::FormDestroy()
+{
+    CeFinalisation();
+    LiaisonFinalisation();
+    TrameFinalisation();
+    DessinFinalisation();
+}
+
+void TFormSchemaCinematique::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    PlacerControles();
+    FormShow();
+}
+
+void TFormSchemaCinematique::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    PlacerControles();
+}

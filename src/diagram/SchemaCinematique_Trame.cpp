@@ -1,0 +1,79 @@
+// The background behind the symbols: nothing, the drawing recoloured per class
+// and faded, or the dot grid to which strokes and symbols snap.
+
+#include "SchemaCinematique.h"
+
+#include "Bitmap.h"
+#include "FPti.h"
+#include "ImagesSchema.h"
+#include "Quadrillage.h"
+#include "TImage.h"
+#include "TScrollBox.h"
+
+#include <QAction>
+
+void TFormSchemaCinematique::TrameCreation()
+{
+    BmpTrame = QImage();
+    PasGrille = 15;
+}
+
+void TFormSchemaCinematique::TrameInitialisation()
+{
+    TypeTrame = 0;
+    Transparence = -100;
+    CouleurTrame.fill(clWhite);
+    ImageFond->hide();
+    MenuTrame->setChecked(true);
+}
+
+void TFormSchemaCinematique::TrameEdition()
+{
+    ImageFond->SetPicture(QImage());
+    if (TypeTrame == 1) {
+        ImageFond->show();
+        QImage image = ChargerBitmap(DossierExercice + QStringLiteral("trame.bmp"));
+        for (int i = 1; i <= NbrCe; ++i)
+            CopierColorBmpToColorImage(image, image, CouleurTrame[i], TabCe[i].Couleur);
+        const QImage plan = ChargerBitmap(DossierExercice + QStringLiteral("plan.bmp"));
+        CopierImageMode(plan, image, SRCAND);
+        TransparenceImage(image, Transparence);
+        const TColor papier = CouleurTransparente(image);
+        CopierColorBmpToColorImage(image, image, papier, clBtnFace);
+        ImageFond->SetPicture(image);
+        ScrollBoxResize();
+        BmpTrame = ImageFond->Picture();
+    } else if (TypeTrame == 2) {
+        ImageFond->show();
+        ImageFond->SetBounds(0, 0, ScrollBox->Client()->width(), ScrollBox->Client()->height());
+        RemplirImage(*ImageFond, clBtnFace);
+        QuadrillageImage(ImageFond, clGray, clBtnFace);
+        BmpTrame = ImageFond->Picture();
+    } else {
+        // Nothing is built: no background is kept from an earlier exercise either,
+        // so that the strokes are composed, and exported, alone.
+        ImageFond->hide();
+        BmpTrame = QImage();
+    }
+}
+
+void TFormSchemaCinematique::TrameFinalisation()
+{
+    BmpTrame = QImage();
+}
+
+void TFormSchemaCinematique::QuadrillageImage(TImage *image, TColor couleurPoint, TColor couleurFond)
+{
+    const QRgb point = versQColor(couleurPoint).rgb();
+    const QRgb fond = versQColor(couleurFond).rgb();
+    const int pas = PasGrille;
+    image->ModifierPicture([&](QImage &picture) { PointsDuQuadrillage(picture, point, fond, pas); });
+}
+
+void TFormSchemaCinematique::ScrollBoxResize()
+{
+    if (TypeTrame != 1)
+        return;
+    ImageFond->move(PositionCentree(ScrollBox->width(), ImageFond->width()),
+                    PositionCentree(ScrollBox->height(), ImageFond->height()));
+}

@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# End-to-end runs of the real Kinovel under a private X server.
+#   e2e_kinovel.sh <Kinovel> <fenetres_x> <output folder> instance|profondeur
+# instance:   a second start ends at once while the first runs; the splash gives
+#             way to the main window after about five seconds; a guard left by a
+#             killed process does not block the next start; closing the main
+#             window ends the program.
+# profondeur: on a 16-bit screen the depth message is shown after the splash, the
+#             main window never, and the program ends once the message is answered.
+# Every wait has its timeout; every process started here is ended here.
+set -u
+
+KINOVEL=$1
+FENETRES=$2
+SORTIE=$3
+SCENARIO=$4
+
+if [ -z "${DANS_XVFB:-}" ]; then
+  # Each scenario searches for a free display from its own number, so that runs
+  # started together do not race for the same one.
+  ecran="1280x1024x24"; premier_ecran=141
+  [ "$SCENARIO" = profondeur ] && ecran="800x600x16" && premier_ecran=161
+  export DANS_XVFB=1
+  unset QT_QPA_PLATFORM
+  exec timeout 120 xvfb-run -a -n "$premier_ecran" -s "-screen 0 $ecran" "$0" "$@"
+fi
+export QT_QPA_PLATFORM=xcb
+
+TEMP=$(mktemp -d)
+export HOME="$TEMP" XDG_RUNTIME_DIR="$TEMP/run" XDG_DATA_HOME="$TEMP/data" XDG_CONFIG_HOME="$TEMP/config"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+PIDS=()
+finir() {
+  for p in "${PIDS[@]}"; do kill -9 "$p" 2>/dev/null; done
+  rm -rf "$TEMP"
+}
+trap finir EXIT
+
+echec() {
+  echo "ECHEC: $*" >&2
+  "$FENETRES" liste >&2
+  exit 1
+}
+
+SPLASH="ouverture"
+PRINCIPALE="Du plan technique au sch"
+
+ms() { echo $(( $(date +%s%N) / 1000000 )); }
+
+# Waits at most $2 seconds for process $1 to end; its exit status in STATUT.
+attendre_fin() {
+  local pid=$1 limite=$(( $(date +%s) + $2 ))
+  while kill -0 "$pid" 2>/dev/null; do
+    [ "$(date +%s)" -gt "$limite" ] && return 1
+    sleep 0.1
+  done
+  wait "$pid"
+  STATUT=$?
+  return 0
+}
+
+case "$SCENARIO" in
+instance)
+  debut=$(ms)
+  "$KINOVEL" & premier=$!; PIDS+=("$premier")
+  "$FENETRES" attendre "$SPLASH" 15 || echec "no splash window"
+
+  # A second start while the first runs ends at once, without any window.
+  avant=$(ms)
+  "$KINOVEL" & second=$!; PIDS+=("$second")
+  attendre_fin "$second" 5 || echec "the second Kinovel is still running"
+  [ "$STATUT" -eq 0 ] || echec "the second Kinovel ended with status $STATUT"
+  echo "second start ended after $(( $(ms) - avant )) ms"
+  kill -0 "$premier" 2>/dev/null || echec "the first Kinovel did not survive the second start"
+  [ "$("$FENETRES" liste | grep -c "$SPLASH")" -eq 1 ] || echec "more than one splash window"
+
+  # The splash closes after about five seconds and the main window is up.
+  "$FENETRES" attendre "$PRINCIPALE" 20 || echec "no main window"
+  "$FENETRES" absente "$SPLASH" 2 || echec "the splash is still shown beside the main window"
+  ecoule=$(( $(ms) - debut ))
+  echo "main window after $ecoule ms"
+  [ "$ecoule" -ge 4500 ] && [ "$ecoule" -lt 15000 ] || echec "the splash lasted $ecoule ms"
+  import -window root "$SORTIE/e2e_demarrage.png" || echec "no screenshot"
+
+  # A guard left by a killed process does not keep the next start out.
+  kill -9 "$premier"; wait "$premier" 2>/dev/null
+  "$FENETRES" absente "$PRINCIPALE" 5 || echec "the killed Kinovel's window stays"
+  "$KINOVEL" & troisieme=$!; PIDS+=("$troisieme")
+  "$FENETRES" attendre "$SPLASH" 15 || echec "no splash after a killed run"
+  "$FENETRES" attendre "$PRINCIPALE" 20 || echec "no main window after a killed run"
+
+  # Closing the main window ends the program.
+  "$FENETRES" fermer "$PRINCIPALE" 10 || echec "could not ask the main window to close"
+  attendre_fin "$troisieme" 10 || echec "Kinovel still runs after its main window closed"
+  [ "$STATUT" -eq 0 ] || echec "Kinovel ended with status $STATUT"
+  ;;
+profondeur)
+  "$KINOVEL" & kinovel=$!; PIDS+=("$kinovel")
+  "$FENETRES" attendre "$SPLASH" 15 || echec "no splash window before the depth message"
+  # After the splash: the message box, titled with the program's name.
+  "$FENETRES" attendre "Kinovel" 20 || echec "no message box"
+  "$FENETRES" liste | grep -q "$PRINCIPALE" && echec "the main window is shown with the message"
+  import -window root "$SORTIE/e2e_profondeur.png" || echec "no screenshot"
+  "$FENETRES" fermer "Kinovel" 10 || echec "could not answer the message box"
+  # The program ends without showing its main window.
+  limite=$(( $(date +%s) + 10 ))
+  while kill -0 "$kinovel" 2>/dev/null; do
+    "$FENETRES" liste | grep -q "$PRINCIPALE" && echec "the main window was shown after the message"
+    [ "$(date +%s)" -gt "$limite" ] && echec "Kinovel still runs after the depth message"
+    sleep 0.1
+  done
+  wait "$kinovel"; STATUT=$?
+  [ "$STATUT" -eq 0 ] || echec "Kinovel ended with status $STATUT"
+  ;;
+*)
+  echo "unknown scenario $SCENARIO" >&2
+  exit 2
+  ;;
+esac
+echo "OK $SCENARIO"

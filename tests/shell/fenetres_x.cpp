@@ -1,0 +1,157 @@
+// A small X client for the end-to-end runs: lists the windows shown on the
+// display, waits for one to appear or go, and asks one to close as its close box
+// would. Names are matched as substrings of their UTF-8 title.
+//
+//   fenetres_x liste
+//   fenetres_x attendre <texte> <secondes>   exit 0 once shown, 1 at the timeout
+//   fenetres_x absente <texte> <secondes>    exit 0 once none is shown
+//   fenetres_x fermer <texte> <secondes>     asks until none is shown: exit 0, 1 at the timeout
+//
+// A window asked to close at the very moment it appears may not hear it yet, so
+// the request is repeated until the window is gone.
+
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+struct Fenetre
+{
+    xcb_window_t id;
+    std::string nom;
+    int largeur, hauteur;
+};
+
+xcb_atom_t atome(xcb_connection_t *c, const char *nom)
+{
+    xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(nom), nom), nullptr);
+    const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(r);
+    return a;
+}
+
+std::string propriete(xcb_connection_t *c, xcb_window_t w, xcb_atom_t prop, xcb_atom_t type)
+{
+    xcb_get_property_reply_t *r =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, w, prop, type, 0, 1024), nullptr);
+    std::string s;
+    if (r && xcb_get_property_value_length(r) > 0)
+        s.assign(static_cast<const char *>(xcb_get_property_value(r)), xcb_get_property_value_length(r));
+    std::free(r);
+    return s;
+}
+
+// The windows directly below the root that are viewable and larger than a dot
+// (Qt keeps a 1 × 1 leader window of the application's name).
+std::vector<Fenetre> fenetres(xcb_connection_t *c, xcb_window_t racine)
+{
+    const xcb_atom_t nomNet = atome(c, "_NET_WM_NAME"), utf8 = atome(c, "UTF8_STRING");
+    std::vector<Fenetre> liste;
+    xcb_query_tree_reply_t *arbre = xcb_query_tree_reply(c, xcb_query_tree(c, racine), nullptr);
+    if (!arbre)
+        return liste;
+    const xcb_window_t *enfants = xcb_query_tree_children(arbre);
+    for (int i = 0; i < xcb_query_tree_children_length(arbre); ++i) {
+        const xcb_window_t w = enfants[i];
+        xcb_get_window_attributes_reply_t *a =
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr);
+        const bool visible = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(a);
+        xcb_get_geometry_reply_t *g = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
+        const int largeur = g ? g->width : 0, hauteur = g ? g->height : 0;
+        std::free(g);
+        if (!visible || largeur <= 1 || hauteur <= 1)
+            continue;
+        std::string nom = propriete(c, w, nomNet, utf8);
+        if (nom.empty())
+            nom = propriete(c, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING);
+        liste.push_back({w, nom, largeur, hauteur});
+    }
+    std::free(arbre);
+    return liste;
+}
+
+bool presente(xcb_connection_t *c, xcb_window_t racine, const char *texte)
+{
+    for (const Fenetre &f : fenetres(c, racine))
+        if (f.nom.find(texte) != std::string::npos)
+            return true;
+    return false;
+}
+
+bool attendre(xcb_connection_t *c, xcb_window_t racine, const char *texte, double secondes, bool voulue)
+{
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::duration<double>(secondes);
+    for (;;) {
+        if (presente(c, racine, texte) == voulue)
+            return true;
+        if (std::chrono::steady_clock::now() > fin)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+bool fermer(xcb_connection_t *c, xcb_window_t racine, const char *texte)
+{
+    const xcb_atom_t protocoles = atome(c, "WM_PROTOCOLS"), suppression = atome(c, "WM_DELETE_WINDOW");
+    bool fait = false;
+    for (const Fenetre &f : fenetres(c, racine)) {
+        if (f.nom.find(texte) == std::string::npos)
+            continue;
+        xcb_client_message_event_t e{};
+        e.response_type = XCB_CLIENT_MESSAGE;
+        e.format = 32;
+        e.window = f.id;
+        e.type = protocoles;
+        e.data.data32[0] = suppression;
+        e.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(c, 0, f.id, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&e));
+        fait = true;
+    }
+    xcb_flush(c);
+    return fait;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s liste | attendre T S | absente T S | fermer T S\n", argv[0]);
+        return 2;
+    }
+    xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        std::fprintf(stderr, "no X display\n");
+        return 2;
+    }
+    const xcb_window_t racine = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const std::string commande = argv[1];
+    int resultat = 2;
+    if (commande == "liste") {
+        for (const Fenetre &f : fenetres(c, racine))
+            std::printf("0x%x\t%dx%d\t%s\n", f.id, f.largeur, f.hauteur, f.nom.c_str());
+        resultat = 0;
+    } else if ((commande == "attendre" || commande == "absente") && argc == 4) {
+        resultat = attendre(c, racine, argv[2], std::atof(argv[3]), commande == "attendre") ? 0 : 1;
+    } else if (commande == "fermer" && argc == 4) {
+        const auto fin = std::chrono::steady_clock::now() + std::chrono::duration<double>(std::atof(argv[3]));
+        resultat = 1;
+        while (std::chrono::steady_clock::now() < fin) {
+            fermer(c, racine, argv[2]);
+            if (attendre(c, racine, argv[2], 0.3, false)) {
+                resultat = 0;
+                break;
+            }
+        }
+    }
+    xcb_disconnect(c);
+    return resultat;
+}
