@@ -4,6 +4,7 @@
 
 #include "GrapheDesLiaisons.h"
 #include "OuvertureExercice.h"
+#include "SchemaCinematique.h"
 
 void TFormPrincipale::MenuPresentationClick(QObject *)
 {
@@ -29,7 +30,9 @@ void TFormPrincipale::MenuGrapheClick(QObject *)
 
 void TFormPrincipale::MenuSchemaClick(QObject *)
 {
-    // The diagram window comes with its editor.
+    OuvrirExercice(FormSchemaCinematique, this, [this](TFormSchemaCinematique &fenetre) {
+        fenetre.OuvrirSCH(DossierProgramme() + MecanismeCourant() + QStringLiteral(".sch"));
+    });
 }
 
 void TFormPrincipale::MenuSpecialClick(QObject *)
