@@ -3,9 +3,9 @@
 #include "GrapheFichier.h"
 #include "Nombres.h"
 
-ClicCe ChoisirCe(const QList<PaireCe> &paires, int a, int n)
+ResultatClicCe ChoisirCe(const QList<PaireCe> &paires, int a, int n)
 {
-    ClicCe r;
+    ResultatClicCe r;
     const int old = (a >= 1 && a <= paires.size()) ? paires[a - 1].Ce1 : 0;
     r.Accepte = n != old;
     for (int i = 1; i <= paires.size(); ++i) {

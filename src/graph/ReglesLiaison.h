@@ -13,7 +13,7 @@ struct PaireCe
     int Ce2 = 0;
 };
 
-struct ClicCe
+struct ResultatClicCe
 {
     bool Accepte = false;
     // Joints other than the current one that already link the resulting pair:
@@ -26,7 +26,7 @@ struct ClicCe
 // clicked class becomes the first, the former first the second; a click that
 // gives back the same pair, or a pair another joint already links (in either
 // order), is refused.
-ClicCe ChoisirCe(const QList<PaireCe> &paires, int a, int n);
+ResultatClicCe ChoisirCe(const QList<PaireCe> &paires, int a, int n);
 
 QString TexteLiaisonExisteDeja();
 QString TexteTropDeLiaisons(int maximum);

@@ -2,6 +2,7 @@
 
 #include "Dialogues.h"
 #include "ErreurPlateforme.h"
+#include "TraductionQt.h"
 
 #include <QHelpEvent>
 #include <QPointer>
@@ -85,6 +86,7 @@ void installerStyle()
 Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    installTranslator(new TraductionQt(this));
     installerFiltre();
 }
 

@@ -7,7 +7,8 @@ class QWidget;
 
 // The program's application object. An ErreurPlateforme that escapes an event
 // handler ends that handler only: its message is shown in an error box and the
-// program goes on. It also keeps the application-wide hint timing.
+// program goes on. It also keeps the application-wide hint timing, and gives
+// Qt's own dialogs their French texts.
 class Application : public QApplication
 {
     Q_OBJECT

@@ -71,16 +71,6 @@ QMessageBox::Icon icone(TMsgDlgType type)
     return QMessageBox::NoIcon;
 }
 
-QColor enQColor(TColor c)
-{
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
-
-TColor depuisQt(const QColor &c)
-{
-    return TColor(c.red() | (c.green() << 8) | (c.blue() << 16));
-}
-
 // Windows numbers its custom colours row by row (two rows of eight); Qt's
 // colour dialog column by column.
 int indexQt(int i)
@@ -298,21 +288,21 @@ bool TColorDialog::Execute()
     }
 
     for (int i = 0; i < 16; ++i) {
-        const TColor c = i < CustomColors.size() ? CustomColors.at(i) : CouleurNonDefinie;
-        QColorDialog::setCustomColor(indexQt(i), c == CouleurNonDefinie ? QColor(Qt::white) : enQColor(c));
+        const TColor c = i < CustomColors.size() ? CustomColors.at(i) : clNone;
+        QColorDialog::setCustomColor(indexQt(i), c == clNone ? QColor(Qt::white) : versQColor(c));
     }
-    QColorDialog boite(enQColor(Color), QApplication::activeWindow());
+    QColorDialog boite(versQColor(Color), QApplication::activeWindow());
     boite.setWindowTitle(entree.titre);
     boite.setOption(QColorDialog::DontUseNativeDialog);
     if (boite.exec() != QDialog::Accepted)
         return false;
-    Color = depuisQt(boite.selectedColor());
+    Color = depuisQColor(boite.selectedColor());
     // The user may have added custom colours: the dialog keeps them.
     while (CustomColors.size() < 16)
-        CustomColors.append(CouleurNonDefinie);
+        CustomColors.append(clNone);
     for (int i = 0; i < 16; ++i) {
-        const TColor c = depuisQt(QColorDialog::customColor(indexQt(i)));
-        if (!(CustomColors.at(i) == CouleurNonDefinie && c == 0xFFFFFF))
+        const TColor c = depuisQColor(QColorDialog::customColor(indexQt(i)));
+        if (!(CustomColors.at(i) == clNone && c == 0xFFFFFF))
             CustomColors[i] = c;
     }
     return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Couleur.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -10,8 +12,6 @@
 // (DialoguesScript) and read back every title and text that was shown.
 //
 // In a message text a line break is a single "\r"; two make an empty line.
-
-using TColor = qint32; // 00BBGGRR, as everywhere in the program
 
 // Kind of a message dialog: it chooses the icon and the title.
 enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
@@ -97,11 +97,9 @@ using Dialogues::ShowMessage;
 class TColorDialog
 {
 public:
-    // clNone in the custom colours: a slot left unset.
-    static constexpr TColor CouleurNonDefinie = 0x1FFFFFFF;
-
-    TColor Color = 0x000000; // black unless the window says otherwise
-    QList<TColor> CustomColors; // up to 16, first row then second row
+    TColor Color = clBlack; // unless the window says otherwise
+    // Up to 16, first row then second row; clNone leaves a slot unset.
+    QList<TColor> CustomColors;
 
     // Runs the dialog; on confirmation Color takes the chosen colour.
     bool Execute();

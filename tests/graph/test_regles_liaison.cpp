@@ -46,7 +46,7 @@ void TestReglesLiaison::choisirCe()
     QFETCH(Paires, paires);
     QFETCH(int, a);
     QFETCH(int, n);
-    const ClicCe r = ChoisirCe(paires, a, n);
+    const ResultatClicCe r = ChoisirCe(paires, a, n);
     QTEST(r.Accepte, "accepte");
     QTEST(r.NbrLiaisonsExistantes, "messages");
     QTEST(r.Resultat.Ce1, "ce1");

@@ -2,6 +2,7 @@
 #include "Dialogues.h"
 #include "ErreurPlateforme.h"
 
+#include <QDialogButtonBox>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -116,6 +117,32 @@ private slots:
         QVERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), QStringLiteral("Désignation : axe"));
         QToolTip::hideText();
+    }
+
+    void textesFrancaisDesDialoguesDeQt_data()
+    {
+        QTest::addColumn<QString>("contexte");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("francais");
+        QTest::newRow("remplacer") << "QFileDialog" << "%1 already exists.\nDo you want to replace it?"
+                                   << "%1 existe déjà.\nVoulez-vous le remplacer ?";
+        QTest::newRow("nom du fichier") << "QFileDialog" << "File &name:" << "&Nom du fichier :";
+        QTest::newRow("couleurs personnalisées") << "QColorDialog" << "&Custom colors" << "Couleurs &personnalisées";
+        QTest::newRow("inconnu") << "QFileDialog" << "Nothing like this" << "Nothing like this";
+    }
+    void textesFrancaisDesDialoguesDeQt()
+    {
+        QFETCH(QString, contexte);
+        QFETCH(QString, source);
+        QFETCH(QString, francais);
+        QCOMPARE(QCoreApplication::translate(contexte.toUtf8().constData(), source.toUtf8().constData()), francais);
+    }
+
+    void boutonsStandardEnFrancais()
+    {
+        QDialogButtonBox boutons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        QCOMPARE(boutons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Annuler"));
+        QCOMPARE(boutons.button(QDialogButtonBox::Ok)->text(), QStringLiteral("OK"));
     }
 
     void environnementDuNavigateur()

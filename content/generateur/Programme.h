@@ -1,0 +1,10 @@
+#pragma once
+#include <QString>
+
+namespace programme {
+// The pictures built into Kinovel's windows: bandeau.jpg (main window, 772 × 215)
+// and logo.jpg (about box).
+void ecrireImages(const QString &dossier);
+// The frames of the start-up animation, image000.png, image001.png …
+void ecrireAnimation(const QString &dossier);
+}

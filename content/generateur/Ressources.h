@@ -1,0 +1,7 @@
+#pragma once
+#include <QString>
+
+namespace ressources {
+// ressource/SchemaCinematique/vide.bmp and the folder sansmecanisme/.
+void ecrireRessources(const QString &dossierInstallation);
+}

@@ -1,0 +1,46 @@
+// Writes the content installed beside the programs. Usage:
+//   kinovel_generateur [--installation DIR] [--programme DIR] [--animation DIR]
+// --installation: the catalogue, the glyph, sansmecanisme/ and the vice;
+// --programme: the pictures built into Kinovel; --animation: the start-up frames.
+
+#include "Ecriture.h"
+#include "EtauContenu.h"
+#include "Liaisons.h"
+#include "Programme.h"
+#include "Ressources.h"
+
+#include <QGuiApplication>
+#include <QStringList>
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QGuiApplication application(argc, argv);
+    const QStringList arguments = application.arguments();
+    auto valeur = [&](const QString &option) {
+        const qsizetype i = arguments.indexOf(option);
+        return i >= 0 && i + 1 < arguments.size() ? arguments[i + 1] : QString();
+    };
+    const QString installation = valeur(QStringLiteral("--installation"));
+    const QString images = valeur(QStringLiteral("--programme"));
+    const QString animation = valeur(QStringLiteral("--animation"));
+    if (installation.isEmpty() && images.isEmpty() && animation.isEmpty()) {
+        std::fprintf(stderr, "usage: %s [--installation DIR] [--programme DIR] [--animation DIR]\n", argv[0]);
+        return 2;
+    }
+    try {
+        if (!installation.isEmpty()) {
+            liaisons::ecrireCatalogue(installation);
+            ressources::ecrireRessources(installation);
+            etau::ecrireMecanisme(installation);
+        }
+        if (!images.isEmpty())
+            programme::ecrireImages(images);
+        if (!animation.isEmpty())
+            programme::ecrireAnimation(animation);
+    } catch (const ErreurGeneration &e) {
+        std::fprintf(stderr, "kinovel_generateur: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,222 @@
+#pragma once
+
+// The "Graphe Des Liaisons" window: the equivalence classes of a mechanism as
+// pictures on a drawing area, the joints between pairs of them as two-coloured
+// links with a standard joint symbol at their middle, the fixed frame (bâti),
+// graph files, the hand-over to the kinematic diagram and the hyperstatism.
+//
+// One class over several files, one per family: _fiche (the controls),
+// _Ce (classes), _Liaison (symbols and links), _Edition (joint editing),
+// _Fichier (opening, saving, hand-over), _Hyperstatisme.
+
+#include "Couleur.h"
+#include "Dialogues.h"
+#include "GrapheFichier.h"
+#include "ImageMouse.h"
+#include "LiaisonNormalisee.h"
+
+#include <QImage>
+#include <QMainWindow>
+#include <array>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QScrollArea;
+class QSlider;
+class TImage;
+
+class TFormGrapheDesLiaisons;
+
+// The program-wide reference to the graph window, set by its opener.
+extern TFormGrapheDesLiaisons *FormGrapheDesLiaisons;
+
+// One equivalence class.
+struct TCe
+{
+    TImageMouse *Image = nullptr; // the class picture shown; its Tag is the class number
+    QImage Bitmap;                // the picture as loaded, kept unmarked
+    TColor Couleur = clWhite;     // white: no colour chosen yet
+    bool Bati = false;
+    QString Information;
+};
+
+// One joint of the graph.
+struct TLiaisonGraphe
+{
+    TImage *Image = nullptr; // the symbol at the middle of the link; its Tag is the joint number
+    int Ce1 = 0;
+    int Ce2 = 0;
+    int Liaison3D = 0;
+    int Liaison2D = 0;
+    int Inclineaison = 0;
+};
+
+class TFormGrapheDesLiaisons : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // dossierProgramme: the folder of the installation, with its trailing
+    // separator (the running program's folder unless a test gives another).
+    explicit TFormGrapheDesLiaisons(QWidget *owner = nullptr,
+                                    const QString &dossierProgramme = QString());
+    ~TFormGrapheDesLiaisons() override;
+
+    // A click handler given to a picture at run time.
+    using GestionnaireClic = void (TFormGrapheDesLiaisons::*)(QObject *sender);
+
+    // ---- Fields
+    QString DossierExercice;
+    int NbrCe = 0;
+    int NbrLiaison = 0;
+    TableLiaisonNormalisee TabLiaisonNormalisee;
+    std::array<TCe, MaxCe + 1> TabCe;                    // 1..9
+    std::array<TLiaisonGraphe, MaxLiaison + 1> TabLiaison; // 1..20
+    int XSouris = 0;
+    int YSouris = 0;
+    bool Deplacement = false;
+
+    const QString &DossierProgramme() const { return m_dossierProgramme; }
+
+    // The handler each class picture and joint symbol has now (nullptr: none).
+    GestionnaireClic ClicCe(int i) const { return m_clicCe[i]; }
+    GestionnaireClic ClicLiaison(int a) const { return m_clicLiaison[a]; }
+
+    // ---- Controls
+    QScrollArea *ScrollBox = nullptr;
+    QWidget *ClientScrollBox = nullptr; // the scroll box's client area
+    TImage *ImageFond = nullptr;
+    TImage *ImageBati = nullptr;
+    QWidget *Panel = nullptr;
+    QWidget *StatusBar = nullptr;
+    QLabel *StatusPanel1 = nullptr;
+    QLabel *StatusPanel2 = nullptr;
+    QFrame *PanelStatusBar = nullptr;
+    TColorDialog ColorDialog;
+    TOpenDialog OpenDialog;
+    TSaveDialog SaveDialog;
+
+    QMenu *MenuFichier = nullptr;
+    QAction *MenuNouveau = nullptr;
+    QAction *MenuOuvrir = nullptr;
+    QAction *MenuEnregistrer = nullptr;
+    QAction *MenuFermer = nullptr;
+    QMenu *MenuOutils = nullptr;
+    QAction *MenuPdf = nullptr;
+    QAction *MenuSchema = nullptr;
+
+    QPushButton *BoutonCreer = nullptr;
+    QPushButton *BoutonEditer = nullptr;
+    QPushButton *BoutonDetruire = nullptr;
+    QPushButton *BoutonHyperstatisme = nullptr;
+    QPushButton *BoutonBati = nullptr;
+
+    QFrame *PanelLiaison = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *LabelLiaison = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *LabelCe1 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *LabelCe2 = nullptr;
+    QFrame *PanelLiaison3D = nullptr;
+    std::array<TImage *, 12> ImageLiaison3d{};  // 1..11
+    QPushButton *BoutonAide = nullptr;
+    QPushButton *BoutonPermuter = nullptr;
+    QFrame *PanelLiaison2D = nullptr;
+    QLabel *Label_face = nullptr;
+    QLabel *Label_droite = nullptr;
+    QLabel *Label_dessus = nullptr;
+    std::array<TImage *, 4> ImageLiaison2D{};   // 1..3
+    QFrame *PanelInclineaison = nullptr;
+    QLabel *texte = nullptr;
+    QLabel *LabelInclineaison = nullptr;
+    QSlider *TrackBarInclineaison = nullptr;
+    QPushButton *BoutonFermer = nullptr;
+
+    // ---- Creation and destruction
+    void FormCreate();
+    void FormDestroy();
+    void LiaisonNormaliseeCreation();
+    void LiaisonNormaliseeDestruction();
+    void PanelStatusBarCreation();
+
+    // ---- Classes
+    void CeCreation();
+    void CeDestruction();
+    void CeInitialisation();
+    void CeEdition(bool dispositionAutomatique);
+    void CeConvertirBmpToImage(int i);
+    void CeImageMouseEnter(QObject *sender);
+    void CeImageMouseLeave(QObject *sender);
+    void CeDefinirCouleur(int i);
+    void CeImageMouseDown(TImageMouse *image, Qt::MouseButton bouton, Qt::KeyboardModifiers shift,
+                          int X, int Y);
+    void CeImageMouseMove(TImageMouse *image, Qt::KeyboardModifiers shift, int X, int Y);
+    void CeImageMouseUp(TImageMouse *image, Qt::MouseButton bouton, Qt::KeyboardModifiers shift,
+                        int X, int Y);
+
+    // ---- Joint symbols and links
+    void LiaisonCreation();
+    void LiaisonDestruction();
+    void LiaisonLiensDessiner();
+    void LiaisonLienDessiner(int a);
+    void LiaisonImageRotationDessiner(int a);
+    void LiaisonImageDessiner(int a);
+
+    // ---- Joint editing
+    void LiaisonInitialisation();
+    void LiaisonInitialisationUnitaire(int a);
+    void LiaisonEdition();
+    void InitialisationEditerLiaison(int a);
+    void LiaisonImageDetruire(int a);
+    void BoutonCreerClick();
+    void BoutonEditerClick();
+    void BoutonDetruireClick();
+    void BoutonBatiClick();
+    void BoutonPermuterClick();
+    void BoutonAideClick();
+    void BoutonFermerClick();
+    void ImageLiaison3dClick(QObject *sender);
+    void ImageLiaison2dClick(QObject *sender);
+    void TrackBarInclineaisonChange();
+    void ImageLiaisonEditerOnClick(QObject *sender);
+    void LiaisonImageDetruireOnClick(QObject *sender);
+    void CeImageClick(QObject *sender);
+    void ImageCeBatiOnClick(QObject *sender);
+
+    // ---- Files, new graph, hand-over
+    void Enregistrer(const QString &chemin);
+    void OuvrirSCH(const QString &chemin);
+    void OuvrirGDL(const QString &chemin);
+    void MenuNouveauClick();
+    void MenuOuvrirClick();
+    void MenuEnregistrerClick();
+    void MenuSchemaClick();
+    void MenuFermerClick();
+    void MenuPdfClick();
+
+    // ---- Hyperstatism
+    void BoutonHyperstatismeClick();
+
+private:
+    void CreerFiche();
+    void CreerPanneauLiaison();
+    void CreerMenus();
+    void DonnerClicCe(int i, GestionnaireClic gestionnaire);
+    void DonnerClicLiaison(int a, GestionnaireClic gestionnaire);
+    void ActiverBoutons(bool actifs);
+    int LiaisonCourante() const;
+    TColor CouleurCe(int n) const;
+    QImage Recolorer(const QImage &image, TColor c1, TColor c2) const;
+    void AjusterZoneDefilement();
+    bool eventFilter(QObject *objet, QEvent *event) override;
+
+    QString m_dossierProgramme;
+    std::array<GestionnaireClic, MaxCe + 1> m_clicCe{};
+    std::array<GestionnaireClic, MaxLiaison + 1> m_clicLiaison{};
+    // Set when a press has already given the picture its click (after the
+    // colour dialog); the click of that press's release is then not repeated.
+    std::array<bool, MaxCe + 1> m_clicDejaDonne{};
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QTranslator>
+
+// The French texts of Qt's own dialogs (file, colour, their buttons), which
+// the program shows to pupils. Qt ships no translation here, so the few texts
+// that these dialogs show are given in this table.
+class TraductionQt : public QTranslator
+{
+public:
+    using QTranslator::QTranslator;
+    QString translate(const char *contexte, const char *source, const char *precision = nullptr,
+                      int n = -1) const override;
+    bool isEmpty() const override { return false; }
+};

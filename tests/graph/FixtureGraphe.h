@@ -1,0 +1,138 @@
+#pragma once
+
+// A small installation made by the tests in a temporary folder: the joint
+// catalogue, a mechanism with its graph exercise, the folder of graphs made
+// without mechanism. The user's own folders are never touched.
+
+#include "Couleur.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QList>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QtTest>
+
+namespace fixture {
+
+inline QRgb rgb(TColor c)
+{
+    return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+inline void ecrireTexte(const QString &chemin, const QString &texte)
+{
+    QDir().mkpath(QFileInfo(chemin).path());
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(texte.toLatin1());
+}
+
+inline void ecrireImage(const QString &chemin, const QImage &image)
+{
+    QDir().mkpath(QFileInfo(chemin).path());
+    QVERIFY(image.convertToFormat(QImage::Format_RGB888).save(chemin, "BMP"));
+}
+
+// A plain class picture of the given size, light grey with a white bottom-left pixel.
+inline QImage imageCe(int largeur, int hauteur)
+{
+    QImage image(largeur, hauteur, QImage::Format_RGB888);
+    image.fill(qRgb(200, 200, 200));
+    return image;
+}
+
+// A catalogue picture 75 x 75: white, the first class's side in $ADADFF on the
+// left, the second's in $87D0FF on the right.
+inline QImage imageLiaison()
+{
+    QImage image(75, 75, QImage::Format_RGB888);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.fillRect(QRect(5, 20, 30, 35), QColor(rgb(0x00ADADFF)));
+    p.fillRect(QRect(40, 20, 30, 35), QColor(rgb(0x0087D0FF)));
+    return image;
+}
+
+// The static unknowns of the standard joints (spatial, Face, Droite, Dessus).
+inline QString liaisonInf()
+{
+    const int valeurs[12][4] = {{0, 0, 0, 0}, {5, 3, 2, 3}, {5, 2, 3, 2}, {5, 2, 2, 2},
+                                {4, 2, 2, 2}, {4, 2, 3, 2}, {3, 2, 2, 2}, {3, 2, 2, 0},
+                                {2, 1, 2, 1}, {2, 2, 1, 0}, {1, 1, 1, 0}, {6, 3, 3, 3}};
+    QString texte;
+    for (int t = 0; t < 12; ++t) {
+        texte += QStringLiteral("[%1]\r\n").arg(t);
+        for (int v = 0; v < 4; ++v)
+            texte += QStringLiteral("%1=%2\r\n").arg(v).arg(valeurs[t][v]);
+    }
+    return texte;
+}
+
+// A whole installation. prog() ends with "/".
+struct Installation
+{
+    QTemporaryDir dossier;
+
+    QString prog() const { return dossier.path() + QLatin1Char('/'); }
+
+    void catalogue()
+    {
+        for (int t = 0; t <= 11; ++t)
+            for (int v = 0; v <= 3; ++v)
+                ecrireImage(prog() + QStringLiteral("ressource/liaison/%1_%2.bmp").arg(t).arg(v), imageLiaison());
+        ecrireTexte(prog() + QStringLiteral("ressource/liaison/liaison.inf"), liaisonInf());
+    }
+
+    // "nom.sch" allowing the graph exercise, and its exercise folder with one
+    // picture per width given, 60 high.
+    void mecanisme(const QString &nom, const QList<int> &largeurs, const QString &informations = QString(),
+                   bool pdf = true)
+    {
+        ecrireTexte(prog() + nom + QStringLiteral(".sch"),
+                    QStringLiteral("[EXERCICE]\r\nNom=%1\r\nExo4=1\r\nValidite=1\r\n").arg(nom));
+        const QString ex = prog() + nom + QStringLiteral("/graphe_des_liaisons/");
+        ecrireTexte(ex + QStringLiteral("condition.inf"),
+                    QStringLiteral("[NOMBRE DE CLASSES D EQUIVALENCE]\r\nCombien=%1\r\n[INFORMATION]\r\n%2"
+                                   "[IMPRIMER]\r\nVisible=%3\r\n")
+                        .arg(largeurs.size())
+                        .arg(informations)
+                        .arg(pdf ? 1 : 0));
+        for (int i = 0; i < largeurs.size(); ++i)
+            ecrireImage(ex + QStringLiteral("%1.bmp").arg(i + 1), imageCe(largeurs[i], 60));
+    }
+
+    void sansMecanisme()
+    {
+        for (int i = 1; i <= 9; ++i)
+            ecrireImage(prog() + QStringLiteral("sansmecanisme/graphe_des_liaisons/%1.bmp").arg(i),
+                        imageCe(70, 50));
+    }
+
+    void complete()
+    {
+        catalogue();
+        mecanisme(QStringLiteral("Meca"), {100, 80, 120});
+        sansMecanisme();
+    }
+};
+
+// HOME, the runtime, data and documents folders of the test go into a
+// temporary folder.
+inline void isolerDossiersUtilisateur(const QTemporaryDir &maison)
+{
+    const QByteArray m = maison.path().toLocal8Bit();
+    qputenv("HOME", m);
+    qputenv("XDG_RUNTIME_DIR", m + "/run");
+    qputenv("XDG_DATA_HOME", m + "/data");
+    qputenv("XDG_CONFIG_HOME", m + "/config");
+    qputenv("XDG_DOCUMENTS_DIR", m + "/Documents");
+    QDir().mkpath(maison.path() + QStringLiteral("/run"));
+    QFile::setPermissions(maison.path() + QStringLiteral("/run"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QDir().mkpath(maison.path() + QStringLiteral("/Documents"));
+}
+
+} // namespace fixture
