@@ -168,7 +168,6 @@ private:
 
     QString m_dossierProgramme;
     std::array<ModeSouris, MaxLiaison + 1> m_modeSouris{};
-    bool m_premierAffichage = true;
 
     // The window's state, in its order.
     std::array<TCeSchema, MaxCe + 1> TabCe{};               // 1..9

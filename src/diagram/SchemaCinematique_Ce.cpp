@@ -13,7 +13,7 @@ void TFormSchemaCinematique::CeCreation()
         auto *bouton = new TSpeedButton(Panel);
         TabCe[i].Bouton = bouton;
         // Continuing the row of the four tool buttons at 8, 40, 72 and 104.
-        bouton->SetBounds((i + 3) * (24 + 8) + 8, 8, 24, 24);
+        bouton->setGeometry((i + 3) * (24 + 8) + 8, 8, 24, 24);
         bouton->SetTag(i);
         bouton->SetGlyph(ChargerBitmap(m_dossierProgramme + QStringLiteral("ressource/SchemaCinematique/vide.bmp")));
         bouton->SetAllowAllUp(true);

@@ -45,7 +45,7 @@ void TFormSchemaCinematique::TrameEdition()
         BmpTrame = ImageFond->Picture();
     } else if (TypeTrame == 2) {
         ImageFond->show();
-        ImageFond->SetBounds(0, 0, ScrollBox->Client()->width(), ScrollBox->Client()->height());
+        ImageFond->SetBounds(0, 0, ScrollBox->ClientWidth(), ScrollBox->ClientHeight());
         RemplirImage(*ImageFond, clBtnFace);
         QuadrillageImage(ImageFond, clGray, clBtnFace);
         BmpTrame = ImageFond->Picture();

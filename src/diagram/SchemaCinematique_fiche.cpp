@@ -21,7 +21,7 @@ constexpr int HauteurBoite = 201;
 TSpeedButton *boutonOutil(QWidget *panel, int left, const QImage &glyphe)
 {
     auto *b = new TSpeedButton(panel);
-    b->SetBounds(left, 8, 24, 24);
+    b->setGeometry(left, 8, 24, 24);
     b->SetGroupIndex(2);
     b->SetAllowAllUp(true);
     b->SetGlyph(glyphe);

@@ -1,0 +1,140 @@
+#pragma once
+
+// A small program folder made by a test: the class-button glyph, catalogue
+// pictures of the joint types a test needs, and mechanisms with their diagram
+// exercise (descriptor, shipped graph, condition file, key picture, drawing).
+
+#include "Bitmap.h"
+#include "Couleur.h"
+#include "Dialogues.h"
+#include "GrapheFichier.h"
+#include "SchemaCinematique.h"
+#include "TImage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace fixture {
+
+inline QRgb rgb(TColor c)
+{
+    return versQColor(c).rgb() | 0xFF000000u;
+}
+
+inline QRgb pixel(const QImage &image, int x, int y)
+{
+    return image.pixel(x, y) | 0xFF000000u;
+}
+
+inline void ecrireTexte(const QString &chemin, const QString &texte)
+{
+    QDir().mkpath(QFileInfo(chemin).path());
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(texte.toLatin1());
+}
+
+inline QImage uni(int w, int h, TColor c)
+{
+    QImage i(w, h, QImage::Format_RGB888);
+    i.fill(versQColor(c));
+    return i;
+}
+
+inline void ecrireImage(const QString &chemin, const QImage &image)
+{
+    QDir().mkpath(QFileInfo(chemin).path());
+    EnregistrerBitmap(image, chemin);
+}
+
+// A joint picture of the given width: white ground, the left half of its middle
+// band in the first key colour, the right half in the second.
+inline QImage imageLiaison(int cote)
+{
+    QImage i = uni(cote, cote, clWhite);
+    for (int y = cote / 4; y < 3 * cote / 4; ++y)
+        for (int x = 2; x < cote - 2; ++x)
+            i.setPixel(x, y, rgb(x < cote / 2 ? CouleurCleCe1 : CouleurCleCe2));
+    return i;
+}
+
+class Programme
+{
+public:
+    explicit Programme(int coteLiaison = 75)
+    {
+        QVERIFY(m_dossier.isValid());
+        m_racine = m_dossier.path() + QLatin1Char('/');
+        ecrireImage(chemin("ressource/SchemaCinematique/vide.bmp"), uni(20, 20, clWhite));
+        for (int type = 0; type <= 11; ++type)
+            for (int vue = 0; vue <= 3; ++vue)
+                ecrireImage(chemin(QStringLiteral("ressource/liaison/%1_%2.bmp").arg(type).arg(vue)),
+                            imageLiaison(coteLiaison));
+        // Tests never touch the user's folders.
+        qputenv("HOME", m_dossier.path().toLocal8Bit());
+        qputenv("XDG_DATA_HOME", (m_dossier.path() + "/data").toLocal8Bit());
+        qputenv("XDG_RUNTIME_DIR", (m_dossier.path() + "/run").toLocal8Bit());
+        qputenv("XDG_DOCUMENTS_DIR", (m_dossier.path() + "/Documents").toLocal8Bit());
+        QStandardPaths::setTestModeEnabled(true);
+    }
+
+    QString racine() const { return m_racine; }
+    QString chemin(const QString &relatif) const { return m_racine + relatif; }
+
+    // A mechanism: descriptor (Exo5 as given) and its diagram exercise's condition file.
+    void mecanisme(const QString &nom, bool exo5, const QString &condition)
+    {
+        ecrireTexte(chemin(nom + ".sch"),
+                    QStringLiteral("[EXERCICE]\r\nNom=%1\r\nExo5=%2\r\nValidite=1\r\n").arg(nom).arg(exo5 ? 1 : 0));
+        ecrireTexte(chemin(nom + "/schema_cinematique/condition.inf"), condition);
+    }
+
+    // A graph file: classes as (colour text, bâti), joints as
+    // (Ce1, Ce2, Liaison3D, Liaison2D, Inclineaison).
+    QString graphe(const QString &relatif, const QString &mecanisme, const QList<QPair<QString, bool>> &classes,
+                   const QList<QList<int>> &liaisons, int nbrCe = -1, int nbrLiaison = -1)
+    {
+        QString t = QStringLiteral("[MECANISME]\r\nMecanisme=%1\r\nNbrCe=%2\r\nNbrLiaison=%3\r\n")
+                        .arg(mecanisme)
+                        .arg(nbrCe < 0 ? classes.size() : nbrCe)
+                        .arg(nbrLiaison < 0 ? liaisons.size() : nbrLiaison);
+        for (int i = 0; i < classes.size(); ++i)
+            t += QStringLiteral("[Ce%1]\r\nCouleur=%2\r\nBati=%3\r\nLeft=0\r\nTop=0\r\nInformation=\r\n")
+                     .arg(i + 1)
+                     .arg(classes[i].first)
+                     .arg(classes[i].second ? 1 : 0);
+        for (int j = 0; j < liaisons.size(); ++j) {
+            const QList<int> &l = liaisons[j];
+            t += QStringLiteral("[Liaison%1]\r\nCe1=%2\r\nCe2=%3\r\nLiaison3D=%4\r\nLiaison2D=%5\r\nInclineaison=%6\r\n")
+                     .arg(j + 1)
+                     .arg(l.value(0))
+                     .arg(l.value(1))
+                     .arg(l.value(2))
+                     .arg(l.value(3))
+                     .arg(l.value(4));
+        }
+        ecrireTexte(chemin(relatif), t);
+        return chemin(relatif);
+    }
+
+private:
+    QTemporaryDir m_dossier;
+    QString m_racine;
+};
+
+// The window, shown with a wide scroll box, as the pupil sees it.
+inline std::unique_ptr<TFormSchemaCinematique> fenetreAffichee(const Programme &p)
+{
+    auto f = std::make_unique<TFormSchemaCinematique>(nullptr, p.racine());
+    f->setWindowState(Qt::WindowNoState);
+    f->resize(900, 600);
+    f->show();
+    if (!QTest::qWaitForWindowExposed(f.get()))
+        qWarning("window not exposed");
+    return f;
+}
+
+} // namespace fixture

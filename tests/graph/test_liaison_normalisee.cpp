@@ -1,0 +1,77 @@
+// The standard joint catalogue as the graph window loads it.
+
+#include "FixtureGraphe.h"
+#include "LiaisonNormalisee.h"
+
+#include "ErreurPlateforme.h"
+
+using namespace fixture;
+
+class TestLiaisonNormalisee : public QObject
+{
+    Q_OBJECT
+private slots:
+    void chemins();
+    void valeurs();
+    void sectionManquante();
+    void sansLiaisonInf();
+};
+
+void TestLiaisonNormalisee::chemins()
+{
+    QCOMPARE(CheminLiaisonNormalisee(QStringLiteral("/k/"), 11, 3), QStringLiteral("/k/ressource/liaison/11_3.bmp"));
+    QCOMPARE(CheminLiaisonNormalisee(QStringLiteral("/k/"), 0, 0), QStringLiteral("/k/ressource/liaison/0_0.bmp"));
+}
+
+void TestLiaisonNormalisee::valeurs()
+{
+    Installation inst;
+    inst.catalogue();
+    TableLiaisonNormalisee t;
+    ChargerLiaisonsNormalisees(inst.prog(), t);
+    QCOMPARE(t[1].Valeur, (std::array<int, 4>{5, 3, 2, 3}));
+    QCOMPARE(t[10].Valeur, (std::array<int, 4>{1, 1, 1, 0}));
+    for (const TLiaisonNormalisee &l : t)
+        for (const QImage &b : l.Bitmap) {
+            QCOMPARE(b.size(), QSize(75, 75));
+            QCOMPARE(b.format(), QImage::Format_RGB888);
+        }
+}
+
+void TestLiaisonNormalisee::sectionManquante()
+{
+    // No section 7: its four views count 0; a value that is no number too.
+    Installation inst;
+    inst.catalogue();
+    QString inf = liaisonInf();
+    inf.replace(QStringLiteral("[7]"), QStringLiteral("[sept]"));
+    inf.replace(QStringLiteral("[2]\r\n0=5"), QStringLiteral("[2]\r\n0=cinq"));
+    ecrireTexte(inst.prog() + QStringLiteral("ressource/liaison/liaison.inf"), inf);
+    TableLiaisonNormalisee t;
+    ChargerLiaisonsNormalisees(inst.prog(), t);
+    QCOMPARE(t[7].Valeur, (std::array<int, 4>{0, 0, 0, 0}));
+    QCOMPARE(t[2].Valeur, (std::array<int, 4>{0, 2, 3, 2}));
+}
+
+void TestLiaisonNormalisee::sansLiaisonInf()
+{
+    Installation inst;
+    inst.catalogue();
+    QFile::remove(inst.prog() + QStringLiteral("ressource/liaison/liaison.inf"));
+    TableLiaisonNormalisee t;
+    ChargerLiaisonsNormalisees(inst.prog(), t);
+    for (const TLiaisonNormalisee &l : t)
+        QCOMPARE(l.Valeur, (std::array<int, 4>{0, 0, 0, 0}));
+
+    // A damaged picture: the error names it.
+    ecrireTexte(inst.prog() + QStringLiteral("ressource/liaison/4_1.bmp"), QStringLiteral("BM pas une image"));
+    try {
+        ChargerLiaisonsNormalisees(inst.prog(), t);
+        QFAIL("a damaged picture was taken");
+    } catch (const ErreurPlateforme &e) {
+        QVERIFY2(e.message().contains(QStringLiteral("4_1.bmp")), qPrintable(e.message()));
+    }
+}
+
+QTEST_MAIN(TestLiaisonNormalisee)
+#include "test_liaison_normalisee.moc"
