@@ -172,12 +172,12 @@ void TFormGrapheDesLiaisons::CreerFiche()
     // Dialogs.
     ColorDialog.Color = clGray;
     ColorDialog.CustomColors = {0x808080, 0x0000FF, 0x008000, 0xFF8000,
-                                TColorDialog::CouleurNonDefinie, TColorDialog::CouleurNonDefinie,
-                                TColorDialog::CouleurNonDefinie, TColorDialog::CouleurNonDefinie,
+                                clNone, clNone,
+                                clNone, clNone,
                                 0x000000, 0x000000,
-                                TColorDialog::CouleurNonDefinie, TColorDialog::CouleurNonDefinie,
-                                TColorDialog::CouleurNonDefinie, TColorDialog::CouleurNonDefinie,
-                                TColorDialog::CouleurNonDefinie, TColorDialog::CouleurNonDefinie};
+                                clNone, clNone,
+                                clNone, clNone,
+                                clNone, clNone};
     OpenDialog.Filter = QStringLiteral("Graphe de liaisons (*.gdl)|*.gdl|Kinovel (*.sch)|*.sch|"
                                        "Tous (*.gdl et *.sch)|*.gdl; *.sch;");
     OpenDialog.FilterIndex = 3;

@@ -100,6 +100,7 @@ public:
     TColor Color = clBlack; // unless the window says otherwise
     // Up to 16, first row then second row; clNone leaves a slot unset.
     QList<TColor> CustomColors;
+    static constexpr TColor CouleurNonDefinie = clNone;
 
     // Runs the dialog; on confirmation Color takes the chosen colour.
     bool Execute();

@@ -349,6 +349,36 @@ private slots:
         QCOMPARE(legendes, (QStringList{"Non", "Oui"}));
     }
 
+    // Enter presses the default button, Escape the one that closes the box.
+    void vraisBoutonsParDefaut_data()
+    {
+        QTest::addColumn<unsigned>("boutons");
+        QTest::addColumn<int>("touche");
+        QTest::addColumn<int>("resultat");
+        QTest::newRow("oui non, entrée") << unsigned(mbYesNo) << int(Qt::Key_Return) << int(mrYes);
+        QTest::newRow("ok annuler, entrée") << unsigned(mbOKCancel) << int(Qt::Key_Return) << int(mrOK);
+        QTest::newRow("ok annuler, échap") << unsigned(mbOKCancel) << int(Qt::Key_Escape) << int(mrCancel);
+        QTest::newRow("oui non annuler, échap") << unsigned(mbYesNoCancel) << int(Qt::Key_Escape) << int(mrCancel);
+        QTest::newRow("ok seul, échap") << unsigned(mbOK) << int(Qt::Key_Escape) << int(mrOK);
+    }
+    void vraisBoutonsParDefaut()
+    {
+        QFETCH(unsigned, boutons);
+        QFETCH(int, touche);
+        QFETCH(int, resultat);
+        surLeDialogue([touche](QWidget *d) { QTest::keyClick(d, Qt::Key(touche)); });
+        QCOMPARE(int(MessageDlg(QStringLiteral("?"), mtWarning, boutons)), resultat);
+    }
+
+    void vraieBoiteDeuxBoutonsEchap()
+    {
+        surLeDialogue([](QWidget *d) { QTest::keyClick(d, Qt::Key_Escape); });
+        QCOMPARE(int(Dialogues::MessageDlgDeuxBoutons(QStringLiteral("Voulez-vous faire ?"), mtInformation,
+                                                      QStringLiteral("Le décodage de plan"),
+                                                      QStringLiteral("La recherche des classes d'équivalences"))),
+                 int(mrCancel));
+    }
+
     void vraieBoiteDeuxBoutons()
     {
         surLeDialogue([](QWidget *d) {
