@@ -1,5 +1,7 @@
 #include "Ecriture.h"
 
+#include "Windows1252.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,34 +9,11 @@
 
 QByteArray texteWindows1252(const QString &texte)
 {
-    // Code points 0x80..0x9F of Windows-1252 that differ from Latin-1.
-    static const struct { char16_t unicode; unsigned char octet; } speciaux[] = {
-        {0x20AC, 0x80}, {0x201A, 0x82}, {0x0192, 0x83}, {0x201E, 0x84}, {0x2026, 0x85},
-        {0x2020, 0x86}, {0x2021, 0x87}, {0x02C6, 0x88}, {0x2030, 0x89}, {0x0160, 0x8A},
-        {0x2039, 0x8B}, {0x0152, 0x8C}, {0x017D, 0x8E}, {0x2018, 0x91}, {0x2019, 0x92},
-        {0x201C, 0x93}, {0x201D, 0x94}, {0x2022, 0x95}, {0x2013, 0x96}, {0x2014, 0x97},
-        {0x02DC, 0x98}, {0x2122, 0x99}, {0x0161, 0x9A}, {0x203A, 0x9B}, {0x0153, 0x9C},
-        {0x017E, 0x9E}, {0x0178, 0x9F},
-    };
-    QByteArray octets;
-    octets.reserve(texte.size());
-    for (QChar c : texte) {
-        const char16_t u = c.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            octets.append(char(u));
-            continue;
-        }
-        bool trouve = false;
-        for (const auto &s : speciaux) {
-            if (s.unicode == u) {
-                octets.append(char(s.octet));
-                trouve = true;
-                break;
-            }
-        }
-        if (!trouve)
-            throw ErreurGeneration(QStringLiteral("Caractère sans équivalent Windows-1252 dans « %1 »").arg(texte));
-    }
+    // The platform writes "?" for a character the code page lacks: refuse it here,
+    // so that no content file loses a letter.
+    const QByteArray octets = versWindows1252(texte);
+    if (depuisWindows1252(octets) != texte)
+        throw ErreurGeneration(QStringLiteral("Caractère sans équivalent Windows-1252 dans « %1 »").arg(texte));
     return octets;
 }
 

@@ -118,6 +118,9 @@ const QList<Forme> &formes()
         f.append({morsMobile, classeMorsMobile,
                   rect(280, 130, 410, 390).united(rect(280, 366, 420, 390)).subtracted(rect(280, h, 420, b)),
                   135, 9});
+        // The jaw's lip that hooks under the body's slideway, seen beyond the
+        // section plane: not cut, so not hatched.
+        f.append({morsMobile, classeMorsMobile, rect(280, 450, 420, 468), 0, 0});
         f.append({morsRapporte, bati, rect(620, 140, 640, 290), 45, 4});
         f.append({morsRapporte, classeMorsMobile, rect(410, 140, 430, 290), 45, 4});
         for (int y : {180, 250}) {

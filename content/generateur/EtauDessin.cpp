@@ -217,7 +217,7 @@ QImage dessinClasse(int classe)
 {
     // One scale for every class so that the pupil sees the parts' true sizes;
     // room is left for the colour square (top left) and the bâti mark (bottom right).
-    constexpr double echelle = 0.36;
+    constexpr double echelle = 0.42;
     constexpr int margeHaut = 14, margeBas = 26;
     QList<int> dessinees;
     QRectF boite;
@@ -238,6 +238,39 @@ QImage dessinClasse(int classe)
     p.scale(echelle, echelle);
     p.translate(-boite.topLeft());
     dessinerSection(p, dessinees, StyleDessin{1.6 / echelle, false});
+    // The number of each part, in a small balloon on it.
+    p.resetTransform();
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(10);
+    f.setBold(true);
+    p.setFont(f);
+    QList<int> numerotees;
+    for (int i : dessinees) {
+        const int piece = formes()[i].piece;
+        if (numerotees.contains(piece)) continue;
+        numerotees.append(piece);
+        // On the part where its balloon's leader ends, moved a little toward the
+        // balloon so that small parts stay visible; a leader joins the two.
+        QPointF cible = pieces()[piece].repere;
+        bool dedans = false;
+        for (int j : dessinees)
+            dedans = dedans || (formes()[j].piece == piece && formes()[j].contour.contains(cible));
+        if (!dedans) cible = formes()[i].contour.boundingRect().center();
+        QPointF bulle = pieces()[piece].bulle;
+        if (!dedans)  // another copy of the part: its balloon lies the other way
+            bulle.setX(2 * cible.x() - bulle.x());
+        const QLineF versBulle(cible, bulle);
+        const QPointF cibleImage = (cible - boite.topLeft()) * echelle + QPointF(margeHaut, margeHaut);
+        QPointF c = cibleImage + (versBulle.p2() - versBulle.p1()) / versBulle.length() * 16.0;
+        c.setX(qBound(8.0, c.x(), image.width() - 9.0));
+        c.setY(qBound(8.0, c.y(), image.height() - 9.0));
+        p.setPen(QPen(Qt::black, 1));
+        p.drawLine(cibleImage, c);
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(Qt::white);
+        p.drawEllipse(c, 7.5, 7.5);
+        p.drawText(QRectF(c.x() - 8, c.y() - 8, 16, 16), Qt::AlignCenter, QString::number(pieces()[piece].numero));
+    }
     p.end();
     return image.convertToFormat(QImage::Format_RGB888);
 }

@@ -283,17 +283,6 @@ void sphere(QPainter &p, double x, double y, double z, double r, const QColor &c
     p.drawPolyline(equateur);
 }
 
-void anneauX(QPainter &p, double x, double rInterieur, double rExterieur, const QColor &c)
-{
-    QPainterPath forme;
-    forme.setFillRule(Qt::OddEvenFill);
-    forme.addPolygon(cercleX(x, 0, 0, rExterieur));
-    forme.closeSubpath();
-    forme.addPolygon(cercleX(x, 0, 0, rInterieur));
-    forme.closeSubpath();
-    chemin(p, forme, c);
-}
-
 void plaque(QPainter &p, double y0, double y1) { boite(p, -28, 28, y0, y1, -16, 16, K1); }
 
 void perspective(QPainter &p, int type)
@@ -359,22 +348,27 @@ void perspective(QPainter &p, int type)
         boite(p, -18, 18, -3, 2, -10, 10, K2);
         boite(p, -2, 2, 2, 26, -2, 2, K2);
         break;
-    case 8:
-        boite(p, -2, 2, -32, -14, -2, 2, K1);
-        anneauX(p, -20, 11, 14, K1);
-        boite(p, -20, 20, -14, -11, -1.5, 1.5, K1);
-        boite(p, -20, 20, 11, 14, -1.5, 1.5, K1);
+    case 8: {
+        // The ball seen inside the tube, as in a cut-away: the tube's outline
+        // behind, the ball over it, the tube's open end drawn round the rod.
+        boite(p, -2, 2, -32, -12, -2, 2, K1);
+        QList<QPointF> tube;
+        for (QPointF q : cercleX(-22, 0, 0, 12)) tube << q;
+        for (QPointF q : cercleX(22, 0, 0, 12)) tube << q;
+        polygone(p, enveloppeConvexe(tube), K1);
+        p.setBrush(Qt::NoBrush);
+        p.drawPolygon(cercleX(22, 0, 0, 12));
         sphere(p, 0, 0, 0, 10, K2);
-        cylindre(p, 8, 20, 3, K2);
-        anneauX(p, 20, 11, 14, K1);
-        cylindre(p, 20, 34, 3, K2);
+        cylindre(p, 8, 34, 3, K2);
         break;
+    }
     case 9:
-        plaque(p, -12, -7);
-        polygone(p, QPolygonF({P(-20, -7, 0), P(20, -7, 0), P(20, 6, 7), P(-20, 6, 7)}), K2);
-        polygone(p, QPolygonF({P(-20, 6, -7), P(20, 6, -7), P(20, 6, 7), P(-20, 6, 7)}), K2);
-        polygone(p, QPolygonF({P(20, -7, 0), P(20, 6, -7), P(20, 6, 7)}), K2);
-        boite(p, -2, 2, 6, 28, -2, 2, K2);
+        // A prism whose lower edge lies along x on the plate: its end triangle shows the edge.
+        plaque(p, -14, -9);
+        polygone(p, QPolygonF({P(-16, -9, 0), P(16, -9, 0), P(16, 12, 10), P(-16, 12, 10)}), K2);
+        polygone(p, QPolygonF({P(-16, 12, -10), P(16, 12, -10), P(16, 12, 10), P(-16, 12, 10)}), K2);
+        polygone(p, QPolygonF({P(16, -9, 0), P(16, 12, -10), P(16, 12, 10)}), K2);
+        boite(p, -2, 2, 12, 30, -2, 2, K2);
         break;
     case 10:
         plaque(p, -12, -7);

@@ -35,13 +35,15 @@ void bielleManivelle(QPainter &p, QPointF o, double manivelle, double bielle, do
     const QPointF b(a.x() + std::sqrt(bielle * bielle - dy * dy), o.y());
     // Fixed frame: the pivot's support and the slider's guide, hatched.
     p.setPen(QPen(couleurBati, e, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(o, o + QPointF(0, 34));
-    p.drawLine(o + QPointF(-22, 34), o + QPointF(22, 34));
+    // The support reaches below the crank's circle, so that the crank never crosses the ground.
+    const double sol = manivelle + 14;
+    p.drawLine(o, o + QPointF(0, sol));
+    p.drawLine(o + QPointF(-22, sol), o + QPointF(22, sol));
     const double guideGauche = o.x() + bielle - manivelle - 30, guideDroite = o.x() + bielle + manivelle + 40;
     p.drawLine(QPointF(guideGauche, o.y() + 16), QPointF(guideDroite, o.y() + 16));
     p.setPen(QPen(couleurBati, e * 0.5));
     for (double x = o.x() - 20; x <= o.x() + 20; x += 8)
-        p.drawLine(QPointF(x, o.y() + 34), QPointF(x - 7, o.y() + 42));
+        p.drawLine(QPointF(x, o.y() + sol), QPointF(x - 7, o.y() + sol + 8));
     for (double x = guideGauche + 4; x <= guideDroite; x += 10)
         p.drawLine(QPointF(x, o.y() + 16), QPointF(x - 7, o.y() + 24));
     // Rod, slider, crank.
@@ -75,7 +77,7 @@ QImage bandeau()
     for (int x = 6; x < largeur; x += 15)
         for (int y = 6; y < hauteur; y += 15)
             p.drawPoint(QPointF(x, y));
-    bielleManivelle(p, QPointF(78, 78), 34, 118, qDegreesToRadians(58.0), QColor(230, 238, 248),
+    bielleManivelle(p, QPointF(78, 64), 30, 118, qDegreesToRadians(58.0), QColor(230, 238, 248),
                     QColor(255, 140, 110), QColor(140, 220, 150), QColor(255, 214, 120), 4);
     p.setPen(QColor(255, 255, 255));
     p.setFont(police(58, true));
@@ -146,7 +148,7 @@ void ecrireAnimation(const QString &dossier)
         p.setRenderHint(QPainter::Antialiasing, true);
         p.setRenderHint(QPainter::TextAntialiasing, true);
         const double angle = 2 * M_PI * i / images;
-        bielleManivelle(p, QPointF(110, 92), 40, 140, angle, QColor(40, 60, 90), QColor(214, 64, 52),
+        bielleManivelle(p, QPointF(110, 80), 40, 140, angle, QColor(40, 60, 90), QColor(214, 64, 52),
                         QColor(46, 150, 70), QColor(40, 100, 200), 4);
         // "Kinovel" breathes: its shade follows the crank.
         const double souffle = 0.5 + 0.5 * qCos(angle);

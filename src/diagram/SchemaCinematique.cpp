@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QMenuBar>
+#include <QScreen>
 #include <QShowEvent>
 
 TFormSchemaCinematique *FormSchemaCinematique = nullptr;
@@ -55,6 +56,10 @@ void TFormSchemaCinematique::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
+    // Shown maximised: the background is built for the size the window takes, even
+    // when the window manager applies the maximised state only after this event.
+    if ((windowState() & Qt::WindowMaximized) && screen())
+        setGeometry(screen()->availableGeometry());
     PlacerControles();
     FormShow();
 }

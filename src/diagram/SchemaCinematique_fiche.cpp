@@ -64,6 +64,11 @@ void TFormSchemaCinematique::CreerFiche()
     SpeedBoutonEffacer = boutonOutil(Panel, 104, GlypheEffacer());
 
     ScrollBox = new TScrollBox(this);
+    // The drawing area in the window's colour too, so that the faded paper blends in.
+    QPalette paletteBoite = ScrollBox->palette();
+    paletteBoite.setColor(QPalette::Window, versQColor(clBtnFace));
+    paletteBoite.setColor(QPalette::Base, versQColor(clBtnFace));
+    ScrollBox->setPalette(paletteBoite);
     ImageFond = new TImage(ScrollBox->Client());
     ImageFond->SetBounds(8, 8, 105, 105);
     ImageFond->SetAutoSize(true);

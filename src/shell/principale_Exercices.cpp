@@ -3,6 +3,7 @@
 #include "principale.h"
 
 #include "OuvertureExercice.h"
+#include "SchemaCinematique.h"
 
 void TFormPrincipale::MenuPresentationClick(QObject *)
 {
@@ -26,7 +27,9 @@ void TFormPrincipale::MenuGrapheClick(QObject *)
 
 void TFormPrincipale::MenuSchemaClick(QObject *)
 {
-    // The diagram window comes with its editor.
+    OuvrirExercice(FormSchemaCinematique, this, [this](TFormSchemaCinematique &fenetre) {
+        fenetre.OuvrirSCH(DossierProgramme() + MecanismeCourant() + QStringLiteral(".sch"));
+    });
 }
 
 void TFormPrincipale::MenuSpecialClick(QObject *)

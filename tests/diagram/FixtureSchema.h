@@ -92,6 +92,21 @@ public:
         ecrireTexte(chemin(nom + "/schema_cinematique/condition.inf"), condition);
     }
 
+    // The mechanism's drawing, 40 × 30: a black line on white paper, and its key
+    // picture with class 1's zone in red on the left half (paper at the corners).
+    void dessin(const QString &nom)
+    {
+        QImage trame = uni(40, 30, clWhite);
+        for (int y = 2; y < 28; ++y)
+            for (int x = 2; x < 20; ++x)
+                trame.setPixel(x, y, rgb(clRed));
+        ecrireImage(chemin(nom + "/schema_cinematique/trame.bmp"), trame);
+        QImage plan = uni(40, 30, clWhite);
+        for (int x = 5; x < 35; ++x)
+            plan.setPixel(x, 15, rgb(clBlack));
+        ecrireImage(chemin(nom + "/schema_cinematique/plan.bmp"), plan);
+    }
+
     // A graph file: classes as (colour text, bâti), joints as
     // (Ce1, Ce2, Liaison3D, Liaison2D, Inclineaison).
     QString graphe(const QString &relatif, const QString &mecanisme, const QList<QPair<QString, bool>> &classes,

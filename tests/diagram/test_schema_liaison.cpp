@@ -137,6 +137,7 @@ private slots:
         // Symbol 1 at (75, 0), pressed at (10, 10), moved to (10 + 32, 10 + 20).
         QTest::newRow("sur la grille") << 2 << Qt::LeftButton << QPoint(105, 15) << QPoint(105, 15);
         QTest::newRow("sans fond") << 0 << Qt::LeftButton << QPoint(107, 20) << QPoint(107, 20);
+        QTest::newRow("sur le dessin") << 1 << Qt::LeftButton << QPoint(107, 20) << QPoint(107, 20);
         QTest::newRow("bouton droit") << 0 << Qt::RightButton << QPoint(107, 20) << QPoint(107, 20);
     }
     void glisser()
@@ -147,9 +148,11 @@ private slots:
         QFETCH(QPoint, arrivee);
         Programme p;
         p.mecanisme("Meca", true, condition(typeTrame));
+        p.dessin("Meca");
         const QString g = p.graphe("g.gdl", "Meca", {{"clRed", false}, {"clBlue", true}}, {{1, 2, 1, 1, 0}});
         auto f = fenetreAffichee(p);
         f->OuvrirGDL(g);
+        QCOMPARE(f->ImageFond->isHidden(), typeTrame == 0);
         TImage *s = f->Liaison(1).Image;
         QCOMPARE(s->pos(), QPoint(75, 0));
         QTest::mousePress(s, bouton, Qt::NoModifier, QPoint(10, 10));

@@ -313,6 +313,41 @@ private slots:
         QCOMPARE(f->PinceauTrait().Color, clBtnFace);
     }
 
+    void glyphe_des_boutons_illisible()
+    {
+        // The window refuses to be made: the platform's error, and nothing half-built.
+        Programme p;
+        ecrireTexte(p.chemin("ressource/SchemaCinematique/vide.bmp"), "abîmé");
+        QVERIFY_THROWS_EXCEPTION(ErreurPlateforme, TFormSchemaCinematique(nullptr, p.racine()));
+    }
+
+    void fermer()
+    {
+        Programme p;
+        auto f = fenetreAffichee(p);
+        FormSchemaCinematique = f.get();
+        f->MenuFermer->trigger();
+        QVERIFY(f->isHidden());
+        FormSchemaCinematique = nullptr;
+    }
+
+    void avant_toute_ouverture()
+    {
+        // What a refused opening from the main window leaves: nine plain buttons,
+        // the frame at its place, no background; the pen black.
+        Programme p;
+        auto f = fenetreAffichee(p);
+        DialoguesScript script;
+        f->OuvrirSCH(p.chemin("absent.sch"));
+        for (int i = 1; i <= MaxCe; ++i)
+            QVERIFY(!f->Ce(i).Bouton->isHidden());
+        QVERIFY(!f->ImageSelection->isHidden());
+        QCOMPARE(f->ImageSelection->pos(), QPoint(16, 16));
+        QVERIFY(f->Ce(1).Bouton->Down());
+        QCOMPARE(f->PinceauTrait().Color, clBlack);
+        QVERIFY(f->MenuPdf->isVisible());
+    }
+
     void menu_ouvrir()
     {
         Programme p;

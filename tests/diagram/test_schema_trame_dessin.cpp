@@ -12,21 +12,11 @@ using namespace fixture;
 
 namespace {
 
-// A mechanism whose drawing is 40 × 30: black frame line on white paper, and a
-// key picture with class 1's zone in red ($000000FF) on the left half.
 void mecaniqueDessinee(Programme &p, int type, int transparence)
 {
     p.mecanisme("Meca", true,
                 QStringLiteral("[TRAME]\r\nType=%1\r\nTransparence=%2\r\nce1=clRed\r\n").arg(type).arg(transparence));
-    QImage trame = uni(40, 30, clWhite);
-    for (int y = 2; y < 28; ++y)
-        for (int x = 2; x < 20; ++x)
-            trame.setPixel(x, y, rgb(clRed));
-    ecrireImage(p.chemin("Meca/schema_cinematique/trame.bmp"), trame);
-    QImage plan = uni(40, 30, clWhite);
-    for (int x = 5; x < 35; ++x)
-        plan.setPixel(x, 15, rgb(clBlack));
-    ecrireImage(p.chemin("Meca/schema_cinematique/plan.bmp"), plan);
+    p.dessin("Meca");
 }
 
 QString grapheSimple(Programme &p, const QString &couleur1 = "clLime")

@@ -1,0 +1,424 @@
+// The installation's content, read the way the programs read it: every file they
+// open is there, key pictures and condition files agree, solutions cover every
+// zone once, the correct graph lies in the graph file's ranges, and the joint
+// catalogue has the pictures and the static unknowns the graph window needs.
+
+#include "Bitmap.h"
+#include "Couleur.h"
+#include "ErreurPlateforme.h"
+#include "IniFile.h"
+#include "Windows1252.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QImageReader>
+#include <QSet>
+#include <QTest>
+
+namespace {
+
+const QString installation = QStringLiteral(DOSSIER_INSTALLATION) + QLatin1Char('/');
+const QString etau = installation + QStringLiteral("Etau/");
+
+TColor pixel(const QImage &image, int x, int y)
+{
+    const uchar *p = image.constScanLine(y) + 3 * x;
+    return TColor(p[0] | (p[1] << 8) | (p[2] << 16));
+}
+
+QSet<TColor> couleurs(const QImage &image)
+{
+    QSet<TColor> s;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            s.insert(pixel(image, x, y));
+    return s;
+}
+
+int bitsParPixel(const QString &chemin)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray entete = f.read(30);
+    if (entete.size() < 30 || !entete.startsWith("BM")) return -1;
+    return uchar(entete[28]) | (uchar(entete[29]) << 8);
+}
+
+constexpr TColor blanc = 0xFFFFFF, noir = 0;
+constexpr TColor cle1 = 0xADADFF, cle2 = 0x87D0FF;
+
+} // namespace
+
+class TestInstallation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fichiers_lus_presents_data()
+    {
+        QTest::addColumn<QString>("chemin");
+        QStringList fichiers = {
+            "Etau.sch", "breath.swf", "ressource/liaison/liaison.inf", "ressource/SchemaCinematique/vide.bmp",
+            "sansmecanisme/schema_cinematique/condition.inf",
+            "Etau/presentation/condition.inf", "Etau/presentation/trame.bmp", "Etau/presentation/plan.bmp",
+            "Etau/presentation/nomenclature.inf", "Etau/presentation/explication.htm",
+            "Etau/presentation/plan.pdf", "Etau/presentation/etau.png",
+            "Etau/graphe_des_liaisons/condition.inf", "Etau/graphe_des_liaisons/plan.pdf",
+            "Etau/schema_cinematique/condition.inf", "Etau/schema_cinematique/correction.gdl",
+            "Etau/schema_cinematique/trame.bmp", "Etau/schema_cinematique/plan.bmp",
+            "Etau/schema_cinematique/plan.pdf",
+        };
+        for (const char *mode : {"p", "ce"})
+            for (const char *nom : {"condition.inf", "solution.inf", "trame.bmp", "plan.bmp", "plan.pdf"})
+                fichiers << QStringLiteral("Etau/coloriage_%1/%2").arg(QLatin1String(mode), QLatin1String(nom));
+        for (int i = 1; i <= 9; ++i)
+            fichiers << QStringLiteral("sansmecanisme/graphe_des_liaisons/%1.bmp").arg(i);
+        for (const QString &f : fichiers)
+            QTest::newRow(qPrintable(f)) << f;
+    }
+    void fichiers_lus_presents()
+    {
+        QFETCH(QString, chemin);
+        QFileInfo info(installation + chemin);
+        QVERIFY2(info.isFile() && info.size() > 0, qPrintable(chemin));
+    }
+
+    void documents_pdf_data()
+    {
+        QTest::addColumn<QString>("chemin");
+        for (const char *d : {"presentation", "coloriage_p", "coloriage_ce", "graphe_des_liaisons", "schema_cinematique"})
+            QTest::newRow(d) << QStringLiteral("Etau/%1/plan.pdf").arg(QLatin1String(d));
+    }
+    void documents_pdf()
+    {
+        QFETCH(QString, chemin);
+        QFile f(installation + chemin);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray pdf = f.readAll();
+        QVERIFY(pdf.startsWith("%PDF-"));
+        QVERIFY(pdf.trimmed().endsWith("%%EOF"));
+        QVERIFY(pdf.contains("/Type /Page"));
+    }
+
+    void descripteur()
+    {
+        const IniFile sch(installation + QStringLiteral("Etau.sch"));
+        QCOMPARE(sch.ReadString("EXERCICE", "Nom", ""), QStringLiteral("Étau de serrage"));
+        for (int i = 1; i <= 5; ++i)
+            QVERIFY(sch.ReadBool("EXERCICE", QStringLiteral("Exo%1").arg(i), false));
+        QVERIFY(sch.ReadBool("EXERCICE", "Validite", false));
+        QCOMPARE(sch.ReadInteger("MENU", "Difficulte", 0), 1);
+        QVERIFY(QFileInfo(installation + QStringLiteral("Etau")).isDir());
+    }
+
+    // Every INI file is Windows-1252 text with CR LF line ends.
+    void fichiers_ini_data()
+    {
+        QTest::addColumn<QString>("chemin");
+        QDirIterator it(installation, {"*.inf", "*.sch", "*.gdl"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString f = it.next();
+            QTest::newRow(qPrintable(f.mid(installation.size()))) << f;
+        }
+    }
+    void fichiers_ini()
+    {
+        QFETCH(QString, chemin);
+        QFile f(chemin);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray octets = f.readAll();
+        QVERIFY(!octets.isEmpty());
+        QVERIFY2(!octets.contains('?'), "a character the code page lacks was lost");
+        QVERIFY2(!octets.contains("\xC3\xA9"), "UTF-8 text");
+        QCOMPARE(versWindows1252(depuisWindows1252(octets)), octets);
+        QCOMPARE(octets.count('\n'), octets.count("\r\n"));
+        QVERIFY(octets.endsWith("\r\n"));
+    }
+
+    // Key pictures: each key of the condition file occurs, every other colour of
+    // the picture is white or black, keys are plain RGB and distinct, and the
+    // picture has the drawing's size.
+    void trames_data()
+    {
+        QTest::addColumn<QString>("dossier");
+        QTest::addColumn<QString>("sectionNombre");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("prefixe");
+        QTest::addColumn<QString>("defaut");
+        QTest::newRow("presentation") << "presentation" << "NOMBRE DE PIECES" << "COULEUR" << "Piece" << "clWhite";
+        QTest::newRow("coloriage_p") << "coloriage_p" << "NOMBRE DE ZONES" << "COULEUR" << "Zone" << "ClBlack";
+        QTest::newRow("coloriage_ce") << "coloriage_ce" << "NOMBRE DE ZONES" << "COULEUR" << "Zone" << "ClBlack";
+        QTest::newRow("schema_cinematique") << "schema_cinematique" << QString() << "TRAME" << "ce" << "ClWhite";
+    }
+    void trames()
+    {
+        QFETCH(QString, dossier);
+        QFETCH(QString, sectionNombre);
+        QFETCH(QString, section);
+        QFETCH(QString, prefixe);
+        QFETCH(QString, defaut);
+        const QString d = etau + dossier + QLatin1Char('/');
+        const IniFile condition(d + "condition.inf");
+        const int n = sectionNombre.isEmpty()
+            ? IniFile(d + "correction.gdl").ReadInteger("MECANISME", "NbrCe", 0)
+            : condition.ReadInteger(sectionNombre, "Combien", 0);
+        QVERIFY(n >= 1 && n <= 1000);
+        QList<TColor> cles;
+        for (int i = 1; i <= n; ++i) {
+            const QString cle = prefixe + QString::number(i);
+            QVERIFY2(condition.ValueExists(section, cle), qPrintable(cle));
+            const TColor c = condition.ReadColor(section, cle, defaut);
+            QVERIFY2((c & 0xFF000000) == 0, "a key must be a plain colour");
+            QVERIFY2(c != blanc && c != noir, qPrintable(cle));
+            QVERIFY2(!cles.contains(c), qPrintable(cle + " repeats a key"));
+            cles << c;
+        }
+        const QImage trame = ChargerBitmap(d + "trame.bmp");
+        const QImage plan = ChargerBitmap(d + "plan.bmp");
+        QCOMPARE(trame.size(), plan.size());
+        QCOMPARE(bitsParPixel(d + "trame.bmp"), 24);
+        const QSet<TColor> presentes = couleurs(trame);
+        for (int i = 0; i < cles.size(); ++i)
+            QVERIFY2(presentes.contains(cles[i]), qPrintable(QStringLiteral("key %1 absent").arg(i + 1)));
+        const QSet<TColor> listees(cles.begin(), cles.end());
+        for (TColor c : presentes)
+            QVERIFY2(c == blanc || c == noir || listees.contains(c),
+                     qPrintable(QStringLiteral("colour %1 of the key picture is no key").arg(ColorToString(c))));
+        // The drawing: black on white, white at its bottom-left pixel (drawn transparent on it).
+        const QSet<TColor> traits = couleurs(plan);
+        QVERIFY(traits.contains(noir));
+        for (TColor c : traits)
+            QVERIFY2(c == blanc || c == noir, "the drawing holds a grey");
+        QCOMPARE(pixel(plan, 0, plan.height() - 1), blanc);
+    }
+
+    // One character per zone in every solution, every zone in exactly one part or class.
+    void solutions_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("p") << "p";
+        QTest::newRow("ce") << "ce";
+    }
+    void solutions()
+    {
+        QFETCH(QString, mode);
+        const QString d = etau + "coloriage_" + mode + "/";
+        const IniFile condition(d + "condition.inf");
+        const IniFile solution(d + "solution.inf");
+        const int zones = condition.ReadInteger("NOMBRE DE ZONES", "Combien", 0);
+        const int couleurs = condition.ReadInteger("NOMBRE DE COULEURS", "Combien", 0);
+        QVERIFY(zones >= 1 && zones <= 1000);
+        QVERIFY(couleurs >= 1 && couleurs <= 1000);
+        QList<int> proprietaires(zones, 0);
+        QSet<QString> vus;
+        for (int h = 1; h <= couleurs; ++h) {
+            const QString motif = solution.ReadString("SOLUTIONS", QStringLiteral("Solution%1").arg(h), "");
+            QCOMPARE(motif.size(), zones);
+            QVERIFY2(motif.contains(QLatin1Char('1')), "a part or class without zone");
+            QVERIFY(!vus.contains(motif));
+            vus.insert(motif);
+            for (int z = 0; z < zones; ++z) {
+                QVERIFY(motif[z] == QLatin1Char('0') || motif[z] == QLatin1Char('1'));
+                if (motif[z] == QLatin1Char('1')) ++proprietaires[z];
+            }
+        }
+        for (int z = 0; z < zones; ++z)
+            QVERIFY2(proprietaires[z] == 1, qPrintable(QStringLiteral("zone %1").arg(z + 1)));
+        QVERIFY(condition.ReadBool("IMPRIMER", "Visible", false));
+        QCOMPARE(condition.ReadInteger("MENU AIDE", "Erreur", -1), 2);
+        const QString aide = condition.ReadString("MENU AIDE", "Adresse", "");
+        QVERIFY(!aide.isEmpty());
+        QVERIFY2(QFileInfo(d + "aide/" + aide).isFile(), qPrintable(aide));
+    }
+
+    // The two colouring exercises cut the drawing into the same zones.
+    void zones_communes_aux_deux_coloriages()
+    {
+        const QImage p = ChargerBitmap(etau + "coloriage_p/trame.bmp");
+        const QImage ce = ChargerBitmap(etau + "coloriage_ce/trame.bmp");
+        QCOMPARE(p, ce);
+        QCOMPARE(IniFile(etau + "coloriage_p/condition.inf").ReadString("COULEUR", "Zone1", ""),
+                 IniFile(etau + "coloriage_ce/condition.inf").ReadString("COULEUR", "Zone1", ""));
+    }
+
+    void nomenclature()
+    {
+        const QString d = etau + "presentation/";
+        const int n = IniFile(d + "condition.inf").ReadInteger("NOMBRE DE PIECES", "Combien", 0);
+        QVERIFY(n >= 1);
+        const IniFile nomenclature(d + "nomenclature.inf");
+        QSet<QString> reperes;
+        for (int i = 1; i <= n; ++i) {
+            const QString s = QStringLiteral("PIECE%1").arg(i);
+            for (const char *cle : {"Repere", "Nombre", "Designation", "Matiere", "Observation"})
+                QVERIFY2(!nomenclature.ReadString(s, cle, "").isEmpty(), qPrintable(s + " " + cle));
+            QVERIFY(nomenclature.ReadInteger(s, "Nombre", 0) >= 1);
+            reperes.insert(nomenclature.ReadString(s, "Repere", ""));
+        }
+        QCOMPARE(reperes.size(), n);
+        QFile html(d + "explication.htm");
+        QVERIFY(html.open(QIODevice::ReadOnly));
+        QVERIFY(html.readAll().contains("src=\"etau.png\""));
+    }
+
+    void exercice_graphe()
+    {
+        const QString d = etau + "graphe_des_liaisons/";
+        const IniFile condition(d + "condition.inf");
+        const int n = condition.ReadInteger("NOMBRE DE CLASSES D EQUIVALENCE", "Combien", 0);
+        QVERIFY(n >= 2 && n <= 9);
+        QCOMPARE(IniFile(etau + "schema_cinematique/correction.gdl").ReadInteger("MECANISME", "NbrCe", 0), n);
+        for (int i = 1; i <= n; ++i) {
+            QVERIFY(!condition.ReadString("INFORMATION", QStringLiteral("ce%1").arg(i), "").isEmpty());
+            const QImage classe = ChargerBitmap(d + QStringLiteral("%1.bmp").arg(i));
+            // Room for the colour square and the bâti mark drawn on the picture.
+            QVERIFY(classe.width() >= 25 && classe.height() >= 21);
+        }
+        QVERIFY(!QFileInfo::exists(d + QStringLiteral("%1.bmp").arg(n + 1)));
+    }
+
+    // The shipped graph, within the ranges of the graph file and as the diagram
+    // window needs it: a plane view for every joint.
+    void graphe_corrige()
+    {
+        const IniFile gdl(etau + "schema_cinematique/correction.gdl");
+        const QString mecanisme = gdl.ReadString("MECANISME", "Mecanisme", "");
+        QCOMPARE(mecanisme, QStringLiteral("Etau"));
+        QVERIFY(QFileInfo(installation + mecanisme + "/schema_cinematique/condition.inf").isFile());
+        const int nbCe = gdl.ReadInteger("MECANISME", "NbrCe", -1);
+        const int nbLiaison = gdl.ReadInteger("MECANISME", "NbrLiaison", -1);
+        QVERIFY(nbCe >= 2 && nbCe <= 9);
+        QVERIFY(nbLiaison >= 1 && nbLiaison <= 20);
+        int batis = 0;
+        QSet<TColor> couleursCe;
+        for (int i = 1; i <= nbCe; ++i) {
+            const QString s = QStringLiteral("Ce%1").arg(i);
+            const TColor c = StringToColor(gdl.ReadString(s, "Couleur", ""));
+            QVERIFY(c != blanc);
+            couleursCe.insert(c);
+            batis += gdl.ReadBool(s, "Bati", false) ? 1 : 0;
+            QVERIFY(gdl.ReadInteger(s, "Left", -1) >= 0 && gdl.ReadInteger(s, "Top", -1) >= 0);
+            QVERIFY(!gdl.ReadString(s, "Information", "").isEmpty());
+        }
+        QCOMPARE(couleursCe.size(), nbCe);
+        QCOMPARE(batis, 1);
+        QVERIFY(gdl.ReadBool("Ce1", "Bati", false));
+        QSet<QPair<int, int>> paires;
+        QList<int> groupe(nbCe + 1);
+        for (int i = 0; i <= nbCe; ++i) groupe[i] = i;
+        auto racine = [&](int i) { while (groupe[i] != i) i = groupe[i]; return i; };
+        for (int j = 1; j <= nbLiaison; ++j) {
+            const QString s = QStringLiteral("Liaison%1").arg(j);
+            const int ce1 = gdl.ReadInteger(s, "Ce1", 0), ce2 = gdl.ReadInteger(s, "Ce2", 0);
+            QVERIFY(ce1 >= 1 && ce1 <= nbCe && ce2 >= 1 && ce2 <= nbCe && ce1 != ce2);
+            QVERIFY2(!paires.contains({qMin(ce1, ce2), qMax(ce1, ce2)}), "two joints between the same classes");
+            paires.insert({qMin(ce1, ce2), qMax(ce1, ce2)});
+            const int type = gdl.ReadInteger(s, "Liaison3D", 0);
+            QVERIFY(type >= 1 && type <= 11);
+            const int vue = gdl.ReadInteger(s, "Liaison2D", 0);
+            QVERIFY(vue >= 1 && vue <= 3);
+            const int rotation = gdl.ReadInteger(s, "Inclineaison", 999);
+            QVERIFY(rotation >= -180 && rotation <= 180);
+            QVERIFY(QFileInfo(installation + QStringLiteral("ressource/liaison/%1_%2.bmp").arg(type).arg(vue)).isFile());
+            groupe[racine(ce1)] = racine(ce2);
+        }
+        // Every class is reached from the bâti through the joints.
+        for (int i = 2; i <= nbCe; ++i)
+            QCOMPARE(racine(i), racine(1));
+        const IniFile condition(etau + "schema_cinematique/condition.inf");
+        QCOMPARE(condition.ReadInteger("TRAME", "Type", 0), 1);
+        const int transparence = condition.ReadInteger("TRAME", "Transparence", -100);
+        QVERIFY(transparence > -100 && transparence < 0);
+        QVERIFY(condition.ReadBool("IMPRIMER", "Visible", false));
+    }
+
+    void catalogue_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("vue");
+        QTest::addColumn<int>("inconnues");
+        // Static unknowns (spatial, Face, Droite, Dessus), axis x, normal y.
+        const int table[12][4] = {
+            {0, 0, 0, 0}, {5, 3, 2, 3}, {5, 2, 3, 2}, {5, 2, 2, 2}, {4, 2, 2, 2}, {4, 2, 3, 2},
+            {3, 2, 2, 2}, {3, 2, 2, 0}, {2, 1, 2, 1}, {2, 2, 1, 0}, {1, 1, 1, 0}, {6, 3, 3, 3},
+        };
+        for (int t = 0; t < 12; ++t)
+            for (int v = 0; v < 4; ++v)
+                QTest::addRow("%d_%d", t, v) << t << v << table[t][v];
+    }
+    void catalogue()
+    {
+        QFETCH(int, type);
+        QFETCH(int, vue);
+        QFETCH(int, inconnues);
+        const QString d = installation + "ressource/liaison/";
+        QCOMPARE(IniFile(d + "liaison.inf").ReadInteger(QString::number(type), QString::number(vue), -1), inconnues);
+        const QString chemin = d + QStringLiteral("%1_%2.bmp").arg(type).arg(vue);
+        QCOMPARE(bitsParPixel(chemin), 24);
+        const QImage image = ChargerBitmap(chemin);
+        QCOMPARE(image.size(), QSize(75, 75));
+        QCOMPARE(pixel(image, 0, 74), blanc);
+        const QSet<TColor> presentes = couleurs(image);
+        for (TColor c : presentes)
+            QVERIFY2(c == blanc || c == noir || c == cle1 || c == cle2,
+                     qPrintable(QStringLiteral("stray colour %1").arg(ColorToString(c))));
+        QVERIFY(presentes.contains(noir));
+        QVERIFY(presentes.contains(cle2));
+        // The bâti symbol has one side only, painted in the bâti class's colour.
+        QCOMPARE(presentes.contains(cle1), type != 0);
+    }
+
+    void glyphe_des_classes()
+    {
+        const QString chemin = installation + "ressource/SchemaCinematique/vide.bmp";
+        QCOMPARE(bitsParPixel(chemin), 24);
+        const QImage glyphe = ChargerBitmap(chemin);
+        QCOMPARE(glyphe.size(), QSize(24, 24));
+        QCOMPARE(pixel(glyphe, 0, 23), blanc);
+        QVERIFY(couleurs(glyphe).size() > 1);
+    }
+
+    void graphe_sans_mecanisme()
+    {
+        QList<QImage> classes;
+        for (int i = 1; i <= 9; ++i) {
+            const QImage c = ChargerBitmap(installation + QStringLiteral("sansmecanisme/graphe_des_liaisons/%1.bmp").arg(i));
+            QVERIFY(c.width() >= 60 && c.height() >= 40);
+            for (const QImage &autre : classes)
+                QVERIFY2(autre != c, "two classes look alike");
+            classes << c;
+        }
+        const IniFile condition(installation + "sansmecanisme/schema_cinematique/condition.inf");
+        QCOMPARE(condition.ReadInteger("TRAME", "Type", 0), 2);
+    }
+
+    void animation_de_demarrage()
+    {
+        QImageReader lecteur(installation + "breath.swf");
+        lecteur.setDecideFormatFromContent(true);
+        QVERIFY(lecteur.canRead());
+        QVERIFY(lecteur.supportsAnimation());
+        QVERIFY(lecteur.imageCount() > 10);
+        QCOMPARE(lecteur.size(), QSize(772, 215));
+        QCOMPARE(lecteur.loopCount(), -1);
+    }
+
+    void images_du_programme_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QSize>("taille");
+        QTest::newRow("bandeau") << "bandeau.jpg" << QSize(772, 215);
+        QTest::newRow("logo") << "logo.jpg" << QSize(100, 100);
+    }
+    void images_du_programme()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QSize, taille);
+        QImageReader lecteur(QStringLiteral(DOSSIER_IMAGES_PROGRAMME) + "/" + nom);
+        QCOMPARE(lecteur.format(), QByteArray("jpeg"));
+        QCOMPARE(lecteur.size(), taille);
+    }
+};
+
+QTEST_MAIN(TestInstallation)
+#include "test_installation.moc"
