@@ -56,6 +56,9 @@ void TFormSchemaCinematique::CreerFiche()
     MenuOutils->addSeparator();
     MenuEnregistrer = MenuOutils->addAction(QStringLiteral("Enregistrer le schema cinématique"));
     MenuPdf = MenuOutils->addAction(QStringLiteral("Afficher le plan au format Pdf"));
+    // Hidden until an accepted opening names an exercise folder: before it, the
+    // entry would ask for a "plan.pdf" without any folder.
+    MenuPdf->setVisible(false);
 
     Panel = new QWidget(this);
     SpeedBoutonTrait = boutonOutil(Panel, 8, GlypheTrait());

@@ -8,6 +8,8 @@
 #include "TScrollBox.h"
 #include "TSpeedButton.h"
 
+#include <QScreen>
+
 using namespace fixture;
 
 class TestSchemaEtau : public QObject
@@ -66,6 +68,25 @@ private slots:
 
         QVERIFY(f.grab().save(QStringLiteral(BUILD_DIR "/schema_etau.png")));
         FormSchemaCinematique = nullptr;
+    }
+
+    void etau_maximise()
+    {
+        // Shown as the openers show it: maximised, the drawing centred in the
+        // scroll box of that size.
+        const QString programme = QStringLiteral(KINOVEL_DIR "/");
+        if (!QFile::exists(programme + "Etau.sch") || !QFile::exists(programme + "ressource/SchemaCinematique/vide.bmp"))
+            QSKIP("the shipped content is not in the build folder");
+        TFormSchemaCinematique f(nullptr, programme);
+        DialoguesScript script;
+        f.OuvrirSCH(programme + "Etau.sch");
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QCOMPARE(script.Textes(), QStringList());
+        QVERIFY(f.width() >= f.screen()->availableGeometry().width() - 16); // its frame apart
+        QCOMPARE(f.ScrollBox->width(), f.width());
+        QCOMPARE(f.ImageFond->Left(), qMax(0, (f.ScrollBox->width() - f.ImageFond->width()) / 2));
+        QVERIFY(f.grab().save(QStringLiteral(BUILD_DIR "/schema_etau_maximise.png")));
     }
 };
 

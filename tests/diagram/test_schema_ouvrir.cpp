@@ -345,7 +345,7 @@ private slots:
         QCOMPARE(f->ImageSelection->pos(), QPoint(16, 16));
         QVERIFY(f->Ce(1).Bouton->Down());
         QCOMPARE(f->PinceauTrait().Color, clBlack);
-        QVERIFY(f->MenuPdf->isVisible());
+        QVERIFY(!f->MenuPdf->isVisible());
     }
 
     void menu_ouvrir()
