@@ -1,6 +1,7 @@
 #include "TScrollBox.h"
 
 #include <QChildEvent>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -14,13 +15,28 @@ TScrollBox::TScrollBox(QWidget *parent)
     viewport()->installEventFilter(this);
 }
 
+void TScrollBox::disposer() const
+{
+    // Qt lays out a hidden widget only when it is shown; the windows place
+    // their children before that, on the size given to the box.
+    if (testAttribute(Qt::WA_PendingResizeEvent) || !isVisible()) {
+        auto *boite = const_cast<TScrollBox *>(this);
+        boite->setAttribute(Qt::WA_PendingResizeEvent, false);
+        QResizeEvent evenement(size(), QSize());
+        QCoreApplication::sendEvent(boite, &evenement);
+        boite->aligner();
+    }
+}
+
 int TScrollBox::ClientWidth() const
 {
+    disposer();
     return viewport()->width();
 }
 
 int TScrollBox::ClientHeight() const
 {
+    disposer();
     return viewport()->height();
 }
 
@@ -47,6 +63,7 @@ void TScrollBox::AlignerSurClient(QWidget *enfant)
     if (enfant->parentWidget() != viewport())
         enfant->setParent(viewport());
     m_alignes.append(enfant);
+    disposer();
     aligner();
     AjusterDefilement();
 }
@@ -62,6 +79,7 @@ void TScrollBox::AjusterDefilement()
 {
     if (m_ajustement)
         return;
+    disposer();
     m_ajustement = true;
     // The content's extent in the coordinates of the unscrolled origin.
     const int x0 = PositionHorizontale();
@@ -143,7 +161,11 @@ bool TScrollBox::viewportEvent(QEvent *evenement)
 void TScrollBox::resizeEvent(QResizeEvent *evenement)
 {
     QAbstractScrollArea::resizeEvent(evenement);
-    emit Resize();
+    // Once per new size, however often the layout is asked for.
+    if (size() != m_tailleSignalee) {
+        m_tailleSignalee = size();
+        emit Resize();
+    }
 }
 
 void TScrollBox::wheelEvent(QWheelEvent *evenement)

@@ -59,8 +59,10 @@ protected:
 
 private:
     void aligner();
+    void disposer() const;
 
     QList<QPointer<QWidget>> m_alignes;
     bool m_ajustement = false;
     bool m_defilement = false;
+    QSize m_tailleSignalee;
 };

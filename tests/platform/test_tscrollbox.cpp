@@ -150,6 +150,37 @@ private slots:
         QCOMPARE(fond->geometry(), boite->Client()->rect());
     }
 
+    // The windows lay their children out before they are first shown.
+    void avantDEtreMontree()
+    {
+        QWidget cache;
+        auto *b = new TScrollBox(&cache);
+        b->setGeometry(0, 0, 456, 201);
+        QCOMPARE(b->ClientWidth(), b->contentsRect().width());
+        QCOMPARE(b->ClientHeight(), b->contentsRect().height());
+        auto *loin = new QWidget(b->Client());
+        loin->setGeometry(600, 10, 75, 75);
+        b->AjusterDefilement();
+        QCOMPARE(b->horizontalScrollBar()->maximum(), 675 - b->ClientWidth());
+        // The horizontal bar takes its height from the client area.
+        QVERIFY(b->ClientHeight() < b->contentsRect().height());
+        const int hauteur = b->ClientHeight();
+        cache.resize(500, 300);
+        cache.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&cache));
+        QCOMPARE(b->ClientHeight(), hauteur);
+        QCOMPARE(loin->pos(), QPoint(600, 10));
+    }
+
+    void resizeQuiLitLaZoneClient()
+    {
+        QList<int> largeurs;
+        connect(boite, &TScrollBox::Resize, this, [&largeurs, this] { largeurs << boite->ClientWidth(); });
+        boite->resize(300, 150);
+        boite->resize(300, 150);
+        QCOMPARE(largeurs, QList<int>{boite->ClientWidth()});
+    }
+
     void signalResize()
     {
         QSignalSpy tailles(boite, &TScrollBox::Resize);
