@@ -15,17 +15,18 @@
 
 namespace {
 
-double medianeMs(int repetitions, const std::function<void()> &travail)
+double mediane(std::vector<double> durees)
 {
-    std::vector<double> durees;
-    for (int i = 0; i < repetitions; ++i) {
-        const auto debut = std::chrono::steady_clock::now();
-        travail();
-        const auto fin = std::chrono::steady_clock::now();
-        durees.push_back(std::chrono::duration<double, std::milli>(fin - debut).count());
-    }
     std::sort(durees.begin(), durees.end());
     return durees[durees.size() / 2];
+}
+
+double chronometrer(const std::function<void()> &travail)
+{
+    const auto debut = std::chrono::steady_clock::now();
+    travail();
+    const auto fin = std::chrono::steady_clock::now();
+    return std::chrono::duration<double, std::milli>(fin - debut).count();
 }
 
 // A joint symbol's kind of content: white ground, the two key colours, black lines.
@@ -55,31 +56,37 @@ int main(int argc, char **argv)
     const QImage source = imageDeTest(w, h);
     const std::size_t octets = std::size_t(w) * h * 3;
     std::vector<uchar> a(octets, 1), b(octets);
-    const double memcpyMs = medianeMs(repetitions, [&] {
-        std::memcpy(b.data(), a.data(), octets);
-        a[octets / 2] = b[octets / 3]; // keeps the copy from being left out
-    });
-
     QImage cible = source;
     cible.detach();
-    const double recolorer = medianeMs(repetitions, [&] {
-        CopierColorBmpToColorImage(source, cible, 0x00ADADFF, 0x000000FF);
-    });
     QImage tournee;
-    const double rotation = medianeMs(repetitions, [&] {
-        RotationBmpToImage(source, tournee, clWhite, 30.0);
-    });
     QImage fondu = source;
     fondu.detach();
-    const double transparence = medianeMs(repetitions, [&] { TransparenceImage(fondu, -50); });
     QImage dessous = source;
     dessous.detach();
-    const double et = medianeMs(repetitions, [&] { CopierImageMode(source, dessous, SRCAND); });
-
+    struct Mesure
+    {
+        const char *nom;
+        std::function<void()> travail;
+        std::vector<double> durees;
+    };
+    std::vector<Mesure> mesures{
+        {"memcpy", [&] {
+             std::memcpy(b.data(), a.data(), octets);
+             a[octets / 2] = b[octets / 3]; // keeps the copy from being left out
+         }, {}},
+        {"CopierColorBmpToColorImage", [&] { CopierColorBmpToColorImage(source, cible, 0x00ADADFF, 0x000000FF); }, {}},
+        {"RotationBmpToImage", [&] { RotationBmpToImage(source, tournee, clWhite, 30.0); }, {}},
+        {"TransparenceImage", [&] { TransparenceImage(fondu, -50); }, {}},
+        {"CopierImageMode(SRCAND)", [&] { CopierImageMode(source, dessous, SRCAND); }, {}},
+    };
+    // Round after round, every routine once, so that a busy moment of the machine
+    // weighs on all of them alike.
+    for (int tour = 0; tour < repetitions; ++tour)
+        for (Mesure &m : mesures)
+            m.durees.push_back(chronometrer(m.travail));
+    const double memcpyMs = mediane(mesures[0].durees);
     std::printf("memcpy %.3f ms for %dx%dx3 bytes\n", memcpyMs, w, h);
-    std::printf("CopierColorBmpToColorImage ratio %.2f\n", recolorer / memcpyMs);
-    std::printf("RotationBmpToImage ratio %.2f\n", rotation / memcpyMs);
-    std::printf("TransparenceImage ratio %.2f\n", transparence / memcpyMs);
-    std::printf("CopierImageMode(SRCAND) ratio %.2f\n", et / memcpyMs);
+    for (std::size_t i = 1; i < mesures.size(); ++i)
+        std::printf("%s ratio %.2f\n", mesures[i].nom, mediane(mesures[i].durees) / memcpyMs);
     return 0;
 }

@@ -21,6 +21,8 @@ bool estAdresse(const QString &texte)
 
 void OuvrirDocument(const QString &cheminOuAdresse)
 {
+    if (cheminOuAdresse.trimmed().isEmpty())
+        return; // would open the current folder
     if (!estAdresse(cheminOuAdresse) || QFileInfo::exists(cheminOuAdresse))
         QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(cheminOuAdresse).absoluteFilePath()));
     else

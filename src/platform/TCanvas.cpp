@@ -93,7 +93,16 @@ void TCanvas::Draw(int x, int y, const QImage &image)
         const uchar *s = source.constScanLine(sy + j) + 3 * sx;
         uchar *d = m_image->scanLine(r.top() + j) + 3 * r.left();
         if (CopyMode == SRCAND) {
-            for (int i = 0; i < n; ++i)
+            // Eight bytes at a time.
+            int i = 0;
+            for (; i + 8 <= n; i += 8) {
+                quint64 a, b;
+                std::memcpy(&a, d + i, 8);
+                std::memcpy(&b, s + i, 8);
+                a &= b;
+                std::memcpy(d + i, &a, 8);
+            }
+            for (; i < n; ++i)
                 d[i] &= s[i];
         } else {
             // Any other code copies: only the two operations above are in use.

@@ -28,7 +28,7 @@ void TImage::ModifierPicture(const std::function<void(QImage &)> &modification)
 
 void TImage::pictureChanged()
 {
-    m_masqueAJour = false;
+    m_affichageAJour = false;
     if (m_autoSize && !m_picture.isNull() && size() != m_picture.size())
         resize(m_picture.size());
     update();
@@ -43,7 +43,7 @@ void TImage::SetAutoSize(bool oui)
 void TImage::SetTransparent(bool oui)
 {
     m_transparent = oui;
-    m_masqueAJour = false;
+    m_affichageAJour = false;
     update();
 }
 
@@ -98,24 +98,25 @@ QRect TImage::DestRect() const
 
 const QImage &TImage::shown() const
 {
-    if (!m_transparent)
-        return m_picture;
-    if (!m_masqueAJour) {
-        // One pass when the picture changes, none per paint: the pixels of the
-        // bottom-left colour become fully see-through.
-        m_masque = QImage(m_picture.size(), QImage::Format_ARGB32_Premultiplied);
-        const int w = m_picture.width();
-        const uchar *cle = m_picture.constScanLine(m_picture.height() - 1);
+    if (m_affichageAJour)
+        return m_affichage;
+    const int w = m_picture.width(), h = m_picture.height();
+    if (!m_transparent) {
+        m_affichage = m_picture.convertToFormat(QImage::Format_RGB32);
+    } else {
+        // The pixels of the bottom-left colour become fully see-through.
+        m_affichage = QImage(m_picture.size(), QImage::Format_ARGB32_Premultiplied);
+        const uchar *cle = m_picture.constScanLine(h - 1);
         const uchar r = cle[0], g = cle[1], b = cle[2];
-        for (int y = 0; y < m_picture.height(); ++y) {
+        for (int y = 0; y < h; ++y) {
             const uchar *s = m_picture.constScanLine(y);
-            QRgb *d = reinterpret_cast<QRgb *>(m_masque.scanLine(y));
+            QRgb *d = reinterpret_cast<QRgb *>(m_affichage.scanLine(y));
             for (int x = 0; x < w; ++x, s += 3)
                 d[x] = (s[0] == r && s[1] == g && s[2] == b) ? 0 : qRgb(s[0], s[1], s[2]);
         }
-        m_masqueAJour = true;
     }
-    return m_masque;
+    m_affichageAJour = true;
+    return m_affichage;
 }
 
 void TImage::paintEvent(QPaintEvent *)

@@ -88,8 +88,10 @@ private:
 
     QImage m_picture;
     TCanvas m_canvas;
-    mutable QImage m_masque; // the picture with see-through pixels, made when needed
-    mutable bool m_masqueAJour = false;
+    // The picture as the screen takes it (32 bits, and with see-through pixels when
+    // Transparent), made once after each change rather than at every paint.
+    mutable QImage m_affichage;
+    mutable bool m_affichageAJour = false;
     bool m_autoSize = false;
     bool m_transparent = false;
     bool m_stretch = false;

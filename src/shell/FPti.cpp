@@ -3,10 +3,15 @@
 #include "Bitmap.h"
 #include "TImage.h"
 
+#include <QtEndian>
+
 #include "Dialogues.h"
 
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -23,12 +28,46 @@ Rgb versRgb(TColor couleur)
 
 // Nearest integer, halves to the even neighbour, in the default rounding mode
 // (which the programs never change), without a library call in the pixel loop:
-// adding and taking away 1.5 × 2^52 leaves x rounded to an integer. Exact for
-// |x| < 2^51, far beyond the doubled coordinates of any picture.
-inline double arrondiPair(double x)
+// adding 1.5 × 2^52 rounds x to an integer, which then stands in the low bits of
+// the sum's mantissa. Exact for |x| < 2^31, far beyond the doubled coordinates of
+// any picture.
+inline int entierArrondi(double x)
 {
-    constexpr double magique = 6755399441055744.0;
-    return (x + magique) - magique;
+    const double somme = x + 6755399441055744.0;
+    qint64 bits;
+    std::memcpy(&bits, &somme, sizeof bits);
+    return int(qint32(quint32(bits)));
+}
+
+// The three bytes of a pixel as one number, red in the low byte.
+inline quint32 lire3(const uchar *p)
+{
+    return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16;
+}
+
+inline quint32 troisOctets(Rgb c)
+{
+    return quint32(c.r) | quint32(c.g) << 8 | quint32(c.b) << 16;
+}
+
+// For n target pixels of a row of the rotation, the offset of their source pixel
+// from the source's first byte, -1 for a pixel whose source falls outside. The loop
+// is made twice, for the wide vectors of recent processors and for any other, and
+// the right one is chosen when the program starts.
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void positionsSource(const double *cosX, const double *sinX, int n, double sinY, double cosY, int hw, int hh,
+                     int w, int h, int ligne, int *positions)
+{
+    for (int i = 0; i < n; ++i) {
+        const int u = entierArrondi(cosX[i] - sinY);
+        const int v = entierArrondi(sinX[i] + cosY);
+        // div truncates toward zero, as C++ integer division does.
+        const int sx = hw + u / 2, sy = hh + v / 2;
+        const int dehors = int(unsigned(sx) >= unsigned(w)) | int(unsigned(sy) >= unsigned(h));
+        positions[i] = (sy * ligne + 3 * sx) | -dehors; // -1 when outside
+    }
 }
 
 } // namespace
@@ -37,21 +76,21 @@ void CopierColorBmpToColorImage(const QImage &cle, QImage &cible, TColor ancienn
 {
     if (cle.width() != cible.width() || cle.height() != cible.height()) {
         ShowMessage(QStringLiteral("La procedure \"CopierColorBmpToColorImage\" ne peut être utilisé.\r"
-                                      "La taille des images est différente !"));
+                                   "La taille des images est différente !"));
         return;
     }
     // K shares the key's pixels; writing into the target detaches it first when the
     // two are one picture, so K keeps the pixels as they were.
     const QImage K = En24Bits(cle);
     cible = En24Bits(cible);
-    const Rgb m = versRgb(ancienne);
+    const quint32 m = troisOctets(versRgb(ancienne));
     const Rgb n = versRgb(nouvelle);
     const int largeur = K.width();
     for (int y = 0; y < K.height(); ++y) {
         const uchar *k = K.constScanLine(y);
         uchar *t = nullptr;
         for (int x = 0; x < largeur; ++x, k += 3) {
-            if (k[0] == m.r && k[1] == m.g && k[2] == m.b) {
+            if (lire3(k) == m) {
                 if (!t)
                     t = cible.scanLine(y);
                 uchar *p = t + 3 * x;
@@ -68,13 +107,18 @@ void RotationBmpToImage(const QImage &source, QImage &cible, TColor fond, double
     // A shared copy: the source stays readable even when it is the target itself.
     const QImage S = En24Bits(source);
     const int w = S.width(), h = S.height();
-    cible = QImage(w, h, QImage::Format_RGB888);
+    // A target of the right size keeps its memory (every pixel is written below),
+    // unless it shares it with the source.
+    if (cible.size() != S.size() || cible.format() != QImage::Format_RGB888 || cible.constBits() == S.constBits())
+        cible = QImage(w, h, QImage::Format_RGB888);
     if (w == 0 || h == 0)
         return;
     const int hw = w / 2, hh = h / 2;
     const double a = angle * M_PI / 180.0;
     const double sinA = std::sin(a), cosA = std::cos(a);
-    const Rgb f = versRgb(fond);
+    const quint32 f = troisOctets(versRgb(fond));
+    const uchar *pixels = S.constBits();
+    const qsizetype taille = S.sizeInBytes();
 
     // Per column the terms of X2 = 2 (x − hw) + 1; per row those of Y2.
     std::vector<double> cosX(w), sinX(w);
@@ -83,24 +127,77 @@ void RotationBmpToImage(const QImage &source, QImage &cible, TColor fond, double
         cosX[x] = cosA * X2;
         sinX[x] = sinA * X2;
     }
-    for (int y = 0; y < h; ++y) {
+    const auto pixelSource = [&](int x, int y) {
         const int Y2 = 2 * (y - hh) + 1;
-        const double sinY = sinA * Y2, cosY = cosA * Y2;
-        uchar *d = cible.scanLine(y);
-        for (int x = 0; x < w; ++x, d += 3) {
-            const int u = int(arrondiPair(cosX[x] - sinY));
-            const int v = int(arrondiPair(sinX[x] + cosY));
-            // div truncates toward zero, as C++ integer division does.
-            const int sx = hw + u / 2, sy = hh + v / 2;
-            if (unsigned(sx) < unsigned(w) && unsigned(sy) < unsigned(h)) {
-                const uchar *s = S.constScanLine(sy) + 3 * sx;
-                d[0] = s[0];
-                d[1] = s[1];
-                d[2] = s[2];
-            } else {
-                d[0] = f.r;
-                d[1] = f.g;
-                d[2] = f.b;
+        const int u = entierArrondi(cosX[x] - sinA * Y2);
+        const int v = entierArrondi(sinX[x] + cosA * Y2);
+        const int sx = hw + u / 2, sy = hh + v / 2;
+        if (unsigned(sx) < unsigned(w) && unsigned(sy) < unsigned(h))
+            return lire3(pixels + qsizetype(sy) * S.bytesPerLine() + 3 * sx);
+        return f;
+    };
+    if (taille > std::numeric_limits<int>::max()) {
+        // Beyond what the offsets below can hold: pixel by pixel.
+        for (int y = 0; y < h; ++y) {
+            uchar *d = cible.scanLine(y);
+            for (int x = 0; x < w; ++x, d += 3) {
+                const quint32 p = pixelSource(x, y);
+                d[0] = uchar(p);
+                d[1] = uchar(p >> 8);
+                d[2] = uchar(p >> 16);
+            }
+        }
+        return;
+    }
+
+    // The target is walked in square tiles: the source pixels that one tile reads
+    // lie close together, which keeps them in the processor's cache whatever the
+    // angle (row by row, a turned picture would read each source pixel from another
+    // row). The positions of a tile row are worked out a few rows ahead and their
+    // source bytes asked of the memory then, so that they have arrived when that
+    // row is copied.
+    constexpr int cote = 64;
+    constexpr int avance = 4;
+    const int ligne = int(S.bytesPerLine());
+    const int limite = int(taille) - 4; // four bytes read from here on stay inside
+    int positions[avance + 1][cote];
+    for (int ty = 0; ty < h; ty += cote) {
+        const int finY = qMin(h, ty + cote);
+        for (int tx = 0; tx < w; tx += cote) {
+            const int n = qMin(w, tx + cote) - tx;
+            // The last pixel of a row is written on its own, three bytes.
+            const int n4 = tx + n == w ? n - 1 : n;
+            const auto preparer = [&](int y) {
+                int *pos = positions[(y - ty) % (avance + 1)];
+                const int Y2 = 2 * (y - hh) + 1;
+                positionsSource(cosX.data() + tx, sinX.data() + tx, n, sinA * Y2, cosA * Y2, hw, hh, w, h, ligne, pos);
+#if defined(__GNUC__)
+                for (int i = 0; i < n; ++i)
+                    if (pos[i] >= 0)
+                        __builtin_prefetch(pixels + pos[i]);
+#endif
+            };
+            for (int y = ty; y < qMin(finY, ty + avance); ++y)
+                preparer(y);
+            for (int y = ty; y < finY; ++y) {
+                if (y + avance < finY)
+                    preparer(y + avance);
+                const int *pos = positions[(y - ty) % (avance + 1)];
+                uchar *d = cible.scanLine(y) + 3 * tx;
+                for (int i = 0; i < n4; ++i, d += 3) {
+                    const int o = pos[i];
+                    quint32 p = f;
+                    if (o >= 0)
+                        p = o <= limite ? qFromLittleEndian<quint32>(pixels + o) : lire3(pixels + o);
+                    // The fourth byte belongs to the next pixel, which is written later.
+                    qToLittleEndian<quint32>(p, d);
+                }
+                if (n4 < n) {
+                    const quint32 p = pixelSource(w - 1, y);
+                    d[0] = uchar(p);
+                    d[1] = uchar(p >> 8);
+                    d[2] = uchar(p >> 16);
+                }
             }
         }
     }
@@ -116,10 +213,31 @@ void ContrasteLuminositeImage(int pivot, QImage &image, double gain, double fact
         table[v] = uchar(w < 0 ? 0 : w > 255 ? 255 : int(w));
     }
     image = En24Bits(image);
-    const int octets = 3 * image.width();
-    for (int y = 0; y < image.height(); ++y) {
+    const qsizetype octets = 3 * qsizetype(image.width());
+    const int hauteur = image.height();
+    if (octets * hauteur < (1 << 20)) {
+        for (int y = 0; y < hauteur; ++y) {
+            uchar *p = image.scanLine(y);
+            for (qsizetype i = 0; i < octets; ++i)
+                p[i] = table[p[i]];
+        }
+        return;
+    }
+    // A large picture goes two bytes at a time, through a table of the 65536 pairs
+    // made from the first (it stays in the processor's cache).
+    std::vector<quint16> paires(65536);
+    for (int i = 0; i < 65536; ++i)
+        paires[i] = quint16(table[i & 0xFF] | table[i >> 8] << 8);
+    for (int y = 0; y < hauteur; ++y) {
         uchar *p = image.scanLine(y);
-        for (int i = 0; i < octets; ++i)
+        qsizetype i = 0;
+        for (; i + 2 <= octets; i += 2) {
+            quint16 paire;
+            std::memcpy(&paire, p + i, 2);
+            paire = paires[paire];
+            std::memcpy(p + i, &paire, 2);
+        }
+        if (i < octets)
             p[i] = table[p[i]];
     }
 }

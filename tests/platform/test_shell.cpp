@@ -82,25 +82,26 @@ private slots:
     void ouvrir_un_document_ou_une_adresse_data()
     {
         QTest::addColumn<QString>("texte");
-        QTest::addColumn<QUrl>("attendue");
+        QTest::addColumn<QList<QUrl>>("attendues");
         const QString pdf = racine->filePath(QStringLiteral("plan é.pdf"));
-        QTest::newRow("fichier local") << pdf << QUrl::fromLocalFile(pdf);
+        QTest::newRow("fichier local") << pdf << QList<QUrl>{QUrl::fromLocalFile(pdf)};
         QTest::newRow("adresse") << QStringLiteral("https://www.orbanel.fr/kinovel")
-                                 << QUrl(QStringLiteral("https://www.orbanel.fr/kinovel"));
+                                 << QList<QUrl>{QUrl(QStringLiteral("https://www.orbanel.fr/kinovel"))};
         QTest::newRow("nom avec deux-points") << racine->filePath(QStringLiteral("a:b.pdf"))
-                                             << QUrl::fromLocalFile(racine->filePath(QStringLiteral("a:b.pdf")));
+                                             << QList<QUrl>{QUrl::fromLocalFile(racine->filePath(QStringLiteral("a:b.pdf")))};
+        QTest::newRow("vide : rien") << QString() << QList<QUrl>{};
     }
     void ouvrir_un_document_ou_une_adresse()
     {
         QFETCH(QString, texte);
-        QFETCH(QUrl, attendue);
+        QFETCH(QList<QUrl>, attendues);
         Recepteur recepteur;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &recepteur, "ouvrir");
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &recepteur, "ouvrir");
         OuvrirDocument(texte);
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-        QCOMPARE(recepteur.recues, QList<QUrl>{attendue});
+        QCOMPARE(recepteur.recues, attendues);
     }
 
     void demarrer_un_programme_par_son_chemin()
