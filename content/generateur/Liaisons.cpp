@@ -363,12 +363,10 @@ void perspective(QPainter &p, int type)
         break;
     }
     case 9:
-        // A prism whose lower edge lies along x on the plate: its end triangle shows the edge.
+        // A cylinder of axis x lying on the plate: contact along a line.
         plaque(p, -14, -9);
-        polygone(p, QPolygonF({P(-16, -9, 0), P(16, -9, 0), P(16, 12, 10), P(-16, 12, 10)}), K2);
-        polygone(p, QPolygonF({P(-16, 12, -10), P(16, 12, -10), P(16, 12, 10), P(-16, 12, 10)}), K2);
-        polygone(p, QPolygonF({P(16, -9, 0), P(16, 12, -10), P(16, 12, 10)}), K2);
-        boite(p, -2, 2, 12, 30, -2, 2, K2);
+        boite(p, -2, 2, 5, 30, -2, 2, K2);
+        cylindre(p, -20, 20, 7, K2, -2, 0);
         break;
     case 10:
         plaque(p, -12, -7);

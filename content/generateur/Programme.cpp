@@ -86,9 +86,7 @@ QImage bandeau()
     p.setFont(police(15, false, true));
     p.drawText(QRectF(26, 182, 420, 24), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Du plan technique au schéma cinématique"));
-    // The right part carries the chosen mechanism's name in white: keep it calm.
-    p.setPen(QPen(QColor(255, 255, 255, 70), 1));
-    p.drawLine(QPointF(largeur - 352, 24), QPointF(largeur - 352, hauteur - 24));
+    // The right part, left plain, carries the chosen mechanism's name in white.
     p.end();
     return image;
 }

@@ -50,9 +50,11 @@ void TFormSchemaCinematique::TrameEdition()
         QuadrillageImage(ImageFond, clGray, clBtnFace);
         BmpTrame = ImageFond->Picture();
     } else {
-        // Nothing is built: no background is kept from an earlier exercise either,
-        // so that the strokes are composed, and exported, alone.
+        // Nothing is built, and no background is kept from an earlier exercise:
+        // the strokes are composed, and exported, alone. The hidden picture takes
+        // the drawing area's size, so that an export holds the symbols the pupil sees.
         ImageFond->hide();
+        ImageFond->SetBounds(0, 0, ScrollBox->ClientWidth(), ScrollBox->ClientHeight());
         BmpTrame = QImage();
     }
 }

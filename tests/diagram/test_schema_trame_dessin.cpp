@@ -336,7 +336,7 @@ private slots:
 
     void exporte_sans_fond()
     {
-        // No background: the picture has the stroke layer's size, the symbols on white.
+        // No background: the symbols on white, in a picture of the drawing area's size.
         Programme p;
         mecaniqueDessinee(p, 0, 0);
         auto f = fenetreAffichee(p);
@@ -347,9 +347,10 @@ private slots:
         script.Bouton(mrYes);
         f->MenuEnregistrerClick();
         const QImage r = ChargerBitmap(sortie);
-        QCOMPARE(r.size(), f->ImageDessin().size());
+        QCOMPARE(r.size(), QSize(f->ScrollBox->ClientWidth(), f->ScrollBox->ClientHeight()));
         QCOMPARE(pixel(r, 2, 100), rgb(clWhite));
         QCOMPARE(pixel(r, 60, 37), rgb(clBlue));
+        QCOMPARE(pixel(r, 75 + 10, 37), rgb(clRed));
     }
 
     void export_annule()
