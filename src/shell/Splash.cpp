@@ -4,6 +4,7 @@
 #include "Programme.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 
 TFormSplash *FormSplash = nullptr;
@@ -33,4 +34,13 @@ void TFormSplash::TimerTimer(QObject *)
         // Ends the modal loop of the start-up; the window itself is freed there.
         done(QDialog::Accepted);
     }
+}
+
+void TFormSplash::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }

@@ -32,6 +32,10 @@ public slots:
     void FormCreate(QObject *Sender);
     void TimerTimer(QObject *Sender);
 
+protected:
+    // The window closes itself only: Escape does not cut the start-up short.
+    void keyPressEvent(QKeyEvent *e) override;
+
 private:
     void CreerFiche();
     QString m_dossierProgramme;

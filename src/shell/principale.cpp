@@ -59,10 +59,9 @@ void TFormPrincipale::ControleAffichage(int bitsParPixel)
     if (AffichageSuffisant(bitsParPixel))
         return;
     ShowMessage(MessageCouleurs24Bits());
-    // The start-up still runs to its end; the program then stops instead of
-    // entering its message loop.
+    // The start-up still runs to its end (the catalogue included); the program
+    // then stops where its message loop would start.
     m_finDemandee = true;
-    QCoreApplication::quit();
 }
 
 void TFormPrincipale::ScruteDossierFichier(QObject *, const QString &Nom)

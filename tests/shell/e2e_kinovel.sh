@@ -22,7 +22,9 @@ if [ -z "${DANS_XVFB:-}" ]; then
   [ "$SCENARIO" = profondeur ] && ecran="800x600x16" && premier_ecran=161
   export DANS_XVFB=1
   unset QT_QPA_PLATFORM
-  exec timeout 120 xvfb-run -a -n "$premier_ecran" -s "-screen 0 $ecran" "$0" "$@"
+  # -noreset: the server would otherwise reset when its last client goes (a killed
+  # Kinovel) and refuse the next connection for a moment.
+  exec timeout 120 xvfb-run -a -n "$premier_ecran" -s "-screen 0 $ecran -noreset -nolisten tcp" "$0" "$@"
 fi
 export QT_QPA_PLATFORM=xcb
 

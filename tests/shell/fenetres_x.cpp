@@ -127,7 +127,13 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: %s liste | attendre T S | absente T S | fermer T S\n", argv[0]);
         return 2;
     }
+    // A server that is just starting or resetting refuses for a moment.
     xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+    for (int essai = 0; xcb_connection_has_error(c) && essai < 20; ++essai) {
+        xcb_disconnect(c);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        c = xcb_connect(nullptr, nullptr);
+    }
     if (xcb_connection_has_error(c)) {
         std::fprintf(stderr, "no X display\n");
         return 2;

@@ -63,6 +63,8 @@ private slots:
         QSignalSpy fin(&splash, &QDialog::finished);
         splash.show();
         QVERIFY(QTest::qWaitForWindowExposed(&splash));
+        QTest::keyClick(&splash, Qt::Key_Escape);
+        QVERIFY(splash.isVisible());
         for (int top = 1; top <= 4; ++top) {
             splash.TimerTimer(splash.Timer);
             QCOMPARE(splash.Timer->Tag, 5 - top);
