@@ -2,6 +2,7 @@
 // mechanism's descriptor through OuvrirExercice.
 #include "principale.h"
 
+#include "GrapheDesLiaisons.h"
 #include "OuvertureExercice.h"
 #include "SchemaCinematique.h"
 
@@ -22,7 +23,9 @@ void TFormPrincipale::MenuDecodage_ceClick(QObject *)
 
 void TFormPrincipale::MenuGrapheClick(QObject *)
 {
-    // The graph window comes with its editor.
+    const QString chemin = DossierProgramme() + MecanismeCourant() + QStringLiteral(".sch");
+    OuvrirExercice(FormGrapheDesLiaisons, this,
+                   [&chemin](TFormGrapheDesLiaisons &fenetre) { fenetre.OuvrirSCH(chemin); });
 }
 
 void TFormPrincipale::MenuSchemaClick(QObject *)
@@ -34,5 +37,8 @@ void TFormPrincipale::MenuSchemaClick(QObject *)
 
 void TFormPrincipale::MenuSpecialClick(QObject *)
 {
-    // The graph window comes with its editor.
+    // A new graph without mechanism: "Nouveau" asks for the number of classes;
+    // the window is shown even when the pupil cancels.
+    OuvrirExercice(FormGrapheDesLiaisons, this,
+                   [](TFormGrapheDesLiaisons &fenetre) { fenetre.MenuNouveau->trigger(); });
 }
