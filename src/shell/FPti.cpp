@@ -5,6 +5,10 @@
 
 #include <QtEndian>
 
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "Dialogues.h"
 
 #include <array>
@@ -69,6 +73,50 @@ void positionsSource(const double *cosX, const double *sinX, int n, double sinY,
         positions[i] = (sy * ligne + 3 * sx) | -dehors; // -1 when outside
     }
 }
+
+// Copies the pixels of n positions (as positionsSource gives them) to d, the
+// background fond where a position is -1; returns how many it did, the caller doing
+// the rest. On processors with AVX2 eight pixels go at once; elsewhere none.
+int copierPixelsVite(const uchar *pixels, const int *positions, int n, quint32 fond, int limite, uchar *d);
+
+#if defined(__GNUC__) && defined(__x86_64__)
+__attribute__((target("avx2"))) int copierPixelsAvx2(const uchar *pixels, const int *positions, int n,
+                                                     quint32 fond, int limite, uchar *d)
+{
+    const __m256i fondV = _mm256_set1_epi32(int(fond));
+    const __m256i moinsUn = _mm256_set1_epi32(-1);
+    const __m256i limiteV = _mm256_set1_epi32(limite);
+    // Four pixels of four bytes to twelve bytes.
+    const __m128i tasser = _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
+    int i = 0;
+    // Each step writes four bytes past its eighth pixel (the next pixels, written
+    // later), so it stops one pixel before the end.
+    for (; i + 9 <= n; i += 8) {
+        const __m256i o = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(positions + i));
+        const __m256i auDela = _mm256_cmpgt_epi32(o, limiteV);
+        if (_mm256_movemask_epi8(auDela))
+            break; // the picture's last bytes: left to the caller, three bytes read
+        const __m256i dedans = _mm256_cmpgt_epi32(o, moinsUn);
+        const __m256i p = _mm256_mask_i32gather_epi32(fondV, reinterpret_cast<const int *>(pixels), o, dedans, 1);
+        const __m128i bas = _mm_shuffle_epi8(_mm256_castsi256_si128(p), tasser);
+        const __m128i haut = _mm_shuffle_epi8(_mm256_extracti128_si256(p, 1), tasser);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(d + 3 * i), bas);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(d + 3 * i + 12), haut);
+    }
+    return i;
+}
+
+int copierPixelsVite(const uchar *pixels, const int *positions, int n, quint32 fond, int limite, uchar *d)
+{
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2 ? copierPixelsAvx2(pixels, positions, n, fond, limite, d) : 0;
+}
+#else
+int copierPixelsVite(const uchar *, const int *, int, quint32, int, uchar *)
+{
+    return 0;
+}
+#endif
 
 } // namespace
 
@@ -183,8 +231,10 @@ void RotationBmpToImage(const QImage &source, QImage &cible, TColor fond, double
                 if (y + avance < finY)
                     preparer(y + avance);
                 const int *pos = positions[(y - ty) % (avance + 1)];
-                uchar *d = cible.scanLine(y) + 3 * tx;
-                for (int i = 0; i < n4; ++i, d += 3) {
+                uchar *ligneCible = cible.scanLine(y) + 3 * tx;
+                const int faits = copierPixelsVite(pixels, pos, n4, f, limite, ligneCible);
+                uchar *d = ligneCible + 3 * faits;
+                for (int i = faits; i < n4; ++i, d += 3) {
                     const int o = pos[i];
                     quint32 p = f;
                     if (o >= 0)

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QTest>
+#include <cmath>
 
 namespace {
 
@@ -157,6 +158,41 @@ private slots:
                 if (cible.pixelColor(x, y) == QColor(Qt::black))
                     QVERIFY2((QPoint(x, y) - arrivee).manhattanLength() <= 1,
                              qPrintable(QStringLiteral("mark at %1, %2").arg(x).arg(y)));
+    }
+
+    void rotation_pixel_par_pixel_data()
+    {
+        QTest::addColumn<QSize>("taille");
+        QTest::addColumn<double>("angle");
+        // Sizes across the tiles of the pass and the picture's last bytes.
+        for (const QSize taille : {QSize(150, 97), QSize(64, 64), QSize(65, 2), QSize(1, 1), QSize(3, 130)})
+            for (const double angle : {0.0, 17.5, 45.0, 90.0, -133.0, 180.0})
+                QTest::addRow("%dx%d à %g°", taille.width(), taille.height(), angle) << taille << angle;
+    }
+    void rotation_pixel_par_pixel()
+    {
+        // Each target pixel against the arithmetic of the rotation done plainly.
+        QFETCH(QSize, taille);
+        QFETCH(double, angle);
+        const int w = taille.width(), h = taille.height();
+        QImage source(w, h, QImage::Format_RGB888);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                source.setPixelColor(x, y, QColor(x % 256, y % 256, (x * 7 + y) % 256));
+        QImage cible;
+        RotationBmpToImage(source, cible, 0x00332211, angle);
+        const int hw = w / 2, hh = h / 2;
+        const double a = angle * M_PI / 180.0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const int X2 = 2 * (x - hw) + 1, Y2 = 2 * (y - hh) + 1;
+                const int u = int(std::nearbyint(std::cos(a) * X2 - std::sin(a) * Y2));
+                const int v = int(std::nearbyint(std::sin(a) * X2 + std::cos(a) * Y2));
+                const int sx = hw + u / 2, sy = hh + v / 2;
+                const QColor attendu = sx >= 0 && sx < w && sy >= 0 && sy < h ? source.pixelColor(sx, sy)
+                                                                               : QColor(0x11, 0x22, 0x33);
+                QVERIFY2(cible.pixelColor(x, y) == attendu, qPrintable(QStringLiteral("pixel %1, %2").arg(x).arg(y)));
+            }
     }
 
     void rotation_a_45_degres_coupe_les_coins()
