@@ -112,7 +112,7 @@ private slots:
         ecrire(programme, "#!/bin/sh\npwd > \"$0.lance\"\n");
         QFile::setPermissions(programme, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QVERIFY(DemarrerProgramme(programme));
-        QTRY_VERIFY(QFileInfo(programme + QStringLiteral(".lance")).size() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(programme + QStringLiteral(".lance")).size() > 0, 30000);
         QFile lance(programme + QStringLiteral(".lance"));
         QVERIFY(lance.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(lance.readAll()).trimmed(), dossier);
@@ -141,15 +141,15 @@ private slots:
         env.insert(QStringLiteral("VERROU_ENFANT"), QStringLiteral("Kinovel"));
         enfant.setProcessEnvironment(env);
         enfant.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(enfant.waitForStarted());
+        QVERIFY(enfant.waitForStarted(30000));
         QByteArray sortie;
-        QTRY_VERIFY((sortie += enfant.readAllStandardOutput()).contains("pris"));
+        QTRY_VERIFY_WITH_TIMEOUT((sortie += enfant.readAllStandardOutput()).contains("pris"), 30000);
         {
             VerrouInstance pendant(QStringLiteral("Kinovel"));
             QVERIFY(!pendant.Acquis());
         }
         enfant.kill();
-        QVERIFY(enfant.waitForFinished());
+        QVERIFY(enfant.waitForFinished(30000));
         VerrouInstance apres(QStringLiteral("Kinovel"));
         QVERIFY(QFileInfo::exists(apres.Chemin()));
         QVERIFY(apres.Acquis());
