@@ -80,13 +80,13 @@ const QList<Classe> &classes()
 {
     static const QList<Classe> liste = {
         {QStringLiteral("Bâti"),
-         QStringLiteral("Bâti : corps 1, mors rapporté 6 et vis 7 du mors fixe"), QColor(0, 0, 255), {24, 24}},
+         QStringLiteral("Bâti : corps 1, mors rapporté 6 et vis 7 du mors fixe"), QColor(0, 0, 255)},
         {QStringLiteral("Mors mobile"),
-         QStringLiteral("Mors mobile : mors mobile 2, mors rapporté 6 et vis 7 du mors mobile"), QColor(255, 0, 0), {470, 24}},
+         QStringLiteral("Mors mobile : mors mobile 2, mors rapporté 6 et vis 7 du mors mobile"), QColor(255, 0, 0)},
         {QStringLiteral("Vis de manœuvre"),
-         QStringLiteral("Vis de manœuvre : vis 3, bague d'arrêt 8 et goupille 9"), QColor(0, 128, 0), {250, 250}},
+         QStringLiteral("Vis de manœuvre : vis 3, bague d'arrêt 8 et goupille 9"), QColor(0, 128, 0)},
         {QStringLiteral("Levier de manœuvre"),
-         QStringLiteral("Levier de manœuvre : levier 4 et ses deux embouts 5"), QColor(255, 0, 255), {250, 470}},
+         QStringLiteral("Levier de manœuvre : levier 4 et ses deux embouts 5"), QColor(255, 0, 255)},
     };
     return liste;
 }

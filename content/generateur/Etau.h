@@ -28,7 +28,6 @@ struct Classe {
     QString nom;
     QString information;
     QColor couleurGraphe;  // class colour in the shipped correct graph
-    QPoint position;       // class picture's place in that graph
 };
 
 // One shape of the section: a piece (or one of several identical pieces) as the

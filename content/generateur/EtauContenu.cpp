@@ -100,6 +100,24 @@ QString nomCouleurGraphe(const QColor &c)
     return texteCouleur(c);
 }
 
+// Where the correct graph puts the class pictures: the bâti and the mobile jaw
+// side by side, the screw below between them, the handle right of the screw;
+// room is left between them for the joint symbols at the middle of the links.
+QList<QPoint> positionsGraphe()
+{
+    QList<QSize> t;
+    for (int i = 0; i < classes().size(); ++i) t.append(dessinClasse(i).size());
+    if (t.size() != 4)
+        throw ErreurGeneration(QStringLiteral("La disposition du graphe corrigé attend quatre classes"));
+    const int ecart = 110;
+    const QPoint bati(16, 16);
+    const QPoint mors(bati.x() + t[0].width() + 2 * ecart, 16);
+    const int basHaut = 16 + qMax(t[0].height(), t[1].height());
+    const QPoint vis((bati.x() + mors.x() + t[1].width()) / 2 - t[2].width() / 2, basHaut + ecart);
+    const QPoint levier(vis.x() + t[2].width() + ecart, vis.y() + t[2].height() / 2 - t[3].height() / 2);
+    return {bati, mors, vis, QPoint(levier.x(), qMax(16, levier.y()))};
+}
+
 void ecrireSchema(const QString &dossier)
 {
     FichierIni condition;
@@ -118,13 +136,14 @@ void ecrireSchema(const QString &dossier)
     gdl.ecrire(m, QStringLiteral("Mecanisme"), QStringLiteral("Etau"));
     gdl.ecrire(m, QStringLiteral("NbrCe"), int(classes().size()));
     gdl.ecrire(m, QStringLiteral("NbrLiaison"), int(liaisons().size()));
+    const QList<QPoint> positions = positionsGraphe();
     for (int i = 0; i < classes().size(); ++i) {
         const Classe &c = classes()[i];
         const QString s = QStringLiteral("Ce%1").arg(i + 1);
         gdl.ecrire(s, QStringLiteral("Couleur"), nomCouleurGraphe(c.couleurGraphe));
         gdl.ecrire(s, QStringLiteral("Bati"), i == 0 ? 1 : 0);
-        gdl.ecrire(s, QStringLiteral("Left"), c.position.x());
-        gdl.ecrire(s, QStringLiteral("Top"), c.position.y());
+        gdl.ecrire(s, QStringLiteral("Left"), positions[i].x());
+        gdl.ecrire(s, QStringLiteral("Top"), positions[i].y());
         gdl.ecrire(s, QStringLiteral("Information"), c.information);
     }
     for (int j = 0; j < liaisons().size(); ++j) {

@@ -228,8 +228,38 @@ QImage dessinClasse(int classe)
     }
     if (dessinees.isEmpty())
         throw ErreurGeneration(QStringLiteral("Classe %1 sans pièce").arg(classe + 1));
-    const QSize taille(qCeil(boite.width() * echelle) + margeHaut + margeBas,
-                       qCeil(boite.height() * echelle) + margeHaut + margeBas);
+    auto versImage = [&](QPointF q) { return (q - boite.topLeft()) * echelle + QPointF(margeHaut, margeHaut); };
+
+    // The number of each part in a small balloon joined to it: where the drawing's
+    // own balloon points, moved a little toward that balloon; for another copy of
+    // the part (its balloon points elsewhere), just right of the copy.
+    struct Etiquette { QPointF cible, centre; int numero; };
+    QList<Etiquette> etiquettes;
+    QList<int> numerotees;
+    double droite = 0;
+    for (int i : dessinees) {
+        const int piece = formes()[i].piece;
+        if (numerotees.contains(piece)) continue;
+        numerotees.append(piece);
+        const QPointF repere = pieces()[piece].repere;
+        bool dedans = false;
+        for (int j : dessinees)
+            dedans = dedans || (formes()[j].piece == piece && formes()[j].contour.contains(repere));
+        Etiquette e{{}, {}, pieces()[piece].numero};
+        if (dedans) {
+            const QLineF versBulle(repere, pieces()[piece].bulle);
+            e.cible = versImage(repere);
+            e.centre = e.cible + (versBulle.p2() - versBulle.p1()) / versBulle.length() * 16.0;
+        } else {
+            const QRectF copie = formes()[i].contour.boundingRect();
+            e.cible = versImage(QPointF(copie.right() - 2, copie.center().y()));
+            e.centre = e.cible + QPointF(16, 0);
+        }
+        droite = qMax(droite, e.centre.x() + 9);
+        etiquettes.append(e);
+    }
+    const int largeur = qMax(qCeil(boite.width() * echelle) + margeHaut + margeBas, qCeil(droite));
+    const QSize taille(largeur, qCeil(boite.height() * echelle) + margeHaut + margeBas);
     QImage image(taille, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
@@ -238,38 +268,19 @@ QImage dessinClasse(int classe)
     p.scale(echelle, echelle);
     p.translate(-boite.topLeft());
     dessinerSection(p, dessinees, StyleDessin{1.6 / echelle, false});
-    // The number of each part, in a small balloon on it.
     p.resetTransform();
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPixelSize(10);
     f.setBold(true);
     p.setFont(f);
-    QList<int> numerotees;
-    for (int i : dessinees) {
-        const int piece = formes()[i].piece;
-        if (numerotees.contains(piece)) continue;
-        numerotees.append(piece);
-        // On the part where its balloon's leader ends, moved a little toward the
-        // balloon so that small parts stay visible; a leader joins the two.
-        QPointF cible = pieces()[piece].repere;
-        bool dedans = false;
-        for (int j : dessinees)
-            dedans = dedans || (formes()[j].piece == piece && formes()[j].contour.contains(cible));
-        if (!dedans) cible = formes()[i].contour.boundingRect().center();
-        QPointF bulle = pieces()[piece].bulle;
-        if (!dedans)  // another copy of the part: its balloon lies the other way
-            bulle.setX(2 * cible.x() - bulle.x());
-        const QLineF versBulle(cible, bulle);
-        const QPointF cibleImage = (cible - boite.topLeft()) * echelle + QPointF(margeHaut, margeHaut);
-        QPointF c = cibleImage + (versBulle.p2() - versBulle.p1()) / versBulle.length() * 16.0;
-        c.setX(qBound(8.0, c.x(), image.width() - 9.0));
-        c.setY(qBound(8.0, c.y(), image.height() - 9.0));
+    for (Etiquette &e : etiquettes) {
+        e.centre.setX(qBound(8.0, e.centre.x(), image.width() - 9.0));
+        e.centre.setY(qBound(8.0, e.centre.y(), image.height() - 9.0));
         p.setPen(QPen(Qt::black, 1));
-        p.drawLine(cibleImage, c);
-        p.setPen(QPen(Qt::black, 1));
+        p.drawLine(e.cible, e.centre);
         p.setBrush(Qt::white);
-        p.drawEllipse(c, 7.5, 7.5);
-        p.drawText(QRectF(c.x() - 8, c.y() - 8, 16, 16), Qt::AlignCenter, QString::number(pieces()[piece].numero));
+        p.drawEllipse(e.centre, 7.5, 7.5);
+        p.drawText(QRectF(e.centre.x() - 8, e.centre.y() - 8, 16, 16), Qt::AlignCenter, QString::number(e.numero));
     }
     p.end();
     return image.convertToFormat(QImage::Format_RGB888);
