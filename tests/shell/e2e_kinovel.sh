@@ -66,6 +66,7 @@ instance)
   debut=$(ms)
   "$KINOVEL" & premier=$!; PIDS+=("$premier")
   "$FENETRES" attendre "$SPLASH" 15 || echec "no splash window"
+  import -window root "$SORTIE/e2e_splash.png" || echec "no screenshot of the splash"
 
   # A second start while the first runs ends at once, without any window.
   avant=$(ms)
