@@ -1,21 +1,19 @@
 #include "FPti.h"
 
 #include "Bitmap.h"
+#include "Dialogues.h"
 #include "TImage.h"
 
 #include <QtEndian>
-
-#if defined(__GNUC__) && defined(__x86_64__)
-#include <immintrin.h>
-#endif
-
-#include "Dialogues.h"
-
 #include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <vector>
+
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
