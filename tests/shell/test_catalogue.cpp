@@ -1,14 +1,17 @@
 // The main window's catalogue, built from fixture program folders.
+#include "About.h"
 #include "Catalogue.h"
 #include "Dialogues.h"
 #include "principale.h"
 
 #include <QAction>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -55,6 +58,16 @@ QMenu *menuDeDifficulte(TFormPrincipale &f, int d)
     }
     return nullptr;
 }
+
+// Takes the addresses the program asks the desktop to open.
+class ReceveurAdresses : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> adresses;
+public slots:
+    void ouvrir(const QUrl &adresse) { adresses << adresse; }
+};
 
 } // namespace
 
@@ -285,6 +298,42 @@ private slots:
                           "Tant que cela ne sera pas fait, vous ne pourrez pas utiliser ce logiciel.")}
                     : QStringList{};
         QCOMPARE(script.Textes(), attendus);
+    }
+
+    void siteInternet()
+    {
+        DialoguesScript script;
+        TFormPrincipale f(m_programme);
+        ReceveurAdresses receveur;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &receveur, "ouvrir");
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &receveur, "ouvrir");
+        f.MenuLienInternet->trigger();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        QCOMPARE(receveur.adresses, QList<QUrl>{QUrl(QStringLiteral(KINOVEL_SITE_INTERNET))});
+        QVERIFY(script.Journal().isEmpty());
+    }
+
+    void aPropos()
+    {
+        DialoguesScript script;
+        TFormPrincipale f(m_programme);
+        TAboutBox box;
+        AboutBox = &box;
+        bool montreeModale = false;
+        // Answered by the pupil once it shows.
+        QMetaObject::invokeMethod(
+            &box,
+            [&] {
+                montreeModale = box.isVisible() && box.isModal();
+                box.OKButton->click();
+            },
+            Qt::QueuedConnection);
+        f.MenuAPropos->trigger();
+        AboutBox = nullptr;
+        QVERIFY(montreeModale);
+        QCOMPARE(box.result(), int(QDialog::Accepted));
+        QVERIFY(!box.isVisible());
     }
 
     void nomsDeFichier_data()
