@@ -149,6 +149,9 @@ private:
     void LiaisonFinalisation();
     void LiaisonOnMouse(bool dessin);
     TColor CouleurDeCe(int ce) const;
+    // The window's two snappings, with its grid step.
+    void PositionLiaisonSurQuadrillage(int &X, int &Y) const;
+    void PositionSurQuadrillage(int &X, int &Y) const;
 
     void TrameCreation();
     void TrameInitialisation();

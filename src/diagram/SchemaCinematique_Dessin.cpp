@@ -80,7 +80,7 @@ void TFormSchemaCinematique::DessinSpeedButtonClick(TSpeedButton *Sender)
 void TFormSchemaCinematique::PointDuTrait(int &X, int &Y) const
 {
     if (TypeTrame == 2)
-        PositionSurQuadrillage(X, Y, PasGrille);
+        PositionSurQuadrillage(X, Y);
 }
 
 void TFormSchemaCinematique::ImageFondMouseDown(TImage *, Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)

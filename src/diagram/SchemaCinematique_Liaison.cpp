@@ -90,6 +90,16 @@ void TFormSchemaCinematique::LiaisonEdition()
     ImageSelection->hide();
 }
 
+void TFormSchemaCinematique::PositionLiaisonSurQuadrillage(int &X, int &Y) const
+{
+    ::PositionLiaisonSurQuadrillage(X, Y, PasGrille);
+}
+
+void TFormSchemaCinematique::PositionSurQuadrillage(int &X, int &Y) const
+{
+    ::PositionSurQuadrillage(X, Y, PasGrille);
+}
+
 void TFormSchemaCinematique::LiaisonFinalisation()
 {
     for (int i = 0; i <= MaxLiaison; ++i) {
@@ -112,7 +122,7 @@ void TFormSchemaCinematique::LiaisonMouseDown(TImage *Sender, Qt::MouseButton, Q
     int left = Sender->Left();
     int top = Sender->Top();
     if (TypeTrame == 2)
-        PositionLiaisonSurQuadrillage(left, top, PasGrille);
+        PositionLiaisonSurQuadrillage(left, top);
     ImageSelection->move(left, top);
 }
 
@@ -124,7 +134,7 @@ void TFormSchemaCinematique::LiaisonMouseMove(TImage *Sender, Qt::KeyboardModifi
     int left = Sender->Left();
     int top = Sender->Top();
     if (TypeTrame == 2)
-        PositionLiaisonSurQuadrillage(left, top, PasGrille);
+        PositionLiaisonSurQuadrillage(left, top);
     ImageSelection->move(left, top);
 }
 
