@@ -220,8 +220,8 @@ void TFormGrapheDesLiaisons::CeImageMouseUp(TImageMouse *image, Qt::MouseButton,
 
 void TFormGrapheDesLiaisons::AjusterZoneDefilement()
 {
-    // The scrolled range follows the pictures: the client area is at least as
-    // large as what its class pictures cover.
+    // The scrolled range follows the pictures: the client area covers them
+    // and at least what the scroll box shows.
     int droite = 0;
     int bas = 0;
     for (int i = 1; i <= MaxCe; ++i) {
@@ -231,5 +231,6 @@ void TFormGrapheDesLiaisons::AjusterZoneDefilement()
             bas = qMax(bas, image->Top() + image->Height());
         }
     }
-    ClientScrollBox->setMinimumSize(droite, bas);
+    const QSize vue = ScrollBox->viewport()->size();
+    ClientScrollBox->resize(qMax(droite, vue.width()), qMax(bas, vue.height()));
 }

@@ -91,7 +91,12 @@ void TFormGrapheDesLiaisons::CreerFiche()
 {
     setWindowTitle(QStringLiteral("Graphe Des Liaisons"));
     setWindowState(Qt::WindowMaximized);
-    setFont(QFont(QStringLiteral("Tahoma"), 8));
+    // Tahoma 8 points is 11 pixels; where it is missing, a face of like width.
+    QFont police;
+    police.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                        QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
+    police.setPixelSize(11);
+    setFont(police);
     resize(1024, 740);
 
     CreerMenus();
@@ -109,7 +114,8 @@ void TFormGrapheDesLiaisons::CreerFiche()
     // The drawing area; its client area grows with the pictures placed in it.
     ScrollBox = new QScrollArea(centre);
     ScrollBox->setObjectName(QStringLiteral("ScrollBox"));
-    ScrollBox->setWidgetResizable(true);
+    ScrollBox->setWidgetResizable(false);
+    ScrollBox->viewport()->installEventFilter(this);
     ScrollBox->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     ClientScrollBox = new QWidget;
     ClientScrollBox->setObjectName(QStringLiteral("ClientScrollBox"));
@@ -283,5 +289,8 @@ bool TFormGrapheDesLiaisons::eventFilter(QObject *objet, QEvent *event)
     // only when it is next cleared.
     if (objet == ClientScrollBox && event->type() == QEvent::Resize && ImageFond)
         ImageFond->SetBounds(0, 0, ClientScrollBox->width(), ClientScrollBox->height());
+    // The client area is never smaller than what the scroll box shows.
+    if (ScrollBox && objet == ScrollBox->viewport() && event->type() == QEvent::Resize)
+        AjusterZoneDefilement();
     return QMainWindow::eventFilter(objet, event);
 }

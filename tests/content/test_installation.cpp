@@ -241,6 +241,91 @@ private slots:
                  IniFile(etau + "coloriage_ce/condition.inf").ReadString("COULEUR", "Zone1", ""));
     }
 
+    // The key pictures of the exercises come from one drawing: a zone of the
+    // colouring exercises lies, pixel for pixel, in the presentation's key of the
+    // part that owns it in the decoding solutions, and in the diagram's key of the
+    // class that owns it in the class solutions.
+    void trames_et_solutions_concordent()
+    {
+        auto cles = [](const QString &fichier, const QString &section, const QString &prefixe, int n) {
+            const IniFile ini(fichier);
+            QList<TColor> c;
+            for (int i = 1; i <= n; ++i) c << ini.ReadColor(section, prefixe + QString::number(i), "ClBlack");
+            return c;
+        };
+        auto proprietaires = [](const QString &mode, int zones, int couleurs) {
+            const IniFile solution(etau + "coloriage_" + mode + "/solution.inf");
+            QList<int> p(zones, -1);
+            for (int h = 0; h < couleurs; ++h) {
+                const QString motif = solution.ReadString("SOLUTIONS", QStringLiteral("Solution%1").arg(h + 1), "");
+                for (int z = 0; z < zones && z < motif.size(); ++z)
+                    if (motif[z] == QLatin1Char('1')) p[z] = h;
+            }
+            return p;
+        };
+        const IniFile conditionP(etau + "coloriage_p/condition.inf");
+        const int zones = conditionP.ReadInteger("NOMBRE DE ZONES", "Combien", 0);
+        const int pieces = conditionP.ReadInteger("NOMBRE DE COULEURS", "Combien", 0);
+        const int classes = IniFile(etau + "coloriage_ce/condition.inf").ReadInteger("NOMBRE DE COULEURS", "Combien", 0);
+        QCOMPARE(IniFile(etau + "presentation/condition.inf").ReadInteger("NOMBRE DE PIECES", "Combien", 0), pieces);
+        QCOMPARE(IniFile(etau + "schema_cinematique/correction.gdl").ReadInteger("MECANISME", "NbrCe", 0), classes);
+        const QList<TColor> clesZones = cles(etau + "coloriage_p/condition.inf", "COULEUR", "Zone", zones);
+        const QList<TColor> clesPieces = cles(etau + "presentation/condition.inf", "COULEUR", "Piece", pieces);
+        const QList<TColor> clesClasses = cles(etau + "schema_cinematique/condition.inf", "TRAME", "ce", classes);
+        const QList<int> piece = proprietaires("p", zones, pieces);
+        const QList<int> classe = proprietaires("ce", zones, classes);
+        const QImage trameZones = ChargerBitmap(etau + "coloriage_p/trame.bmp");
+        const QImage tramePieces = ChargerBitmap(etau + "presentation/trame.bmp");
+        const QImage trameClasses = ChargerBitmap(etau + "schema_cinematique/trame.bmp");
+        QCOMPARE(tramePieces.size(), trameZones.size());
+        QCOMPARE(trameClasses.size(), trameZones.size());
+        for (int y = 0; y < trameZones.height(); ++y) {
+            for (int x = 0; x < trameZones.width(); ++x) {
+                const TColor c = pixel(trameZones, x, y);
+                const TColor p = pixel(tramePieces, x, y), k = pixel(trameClasses, x, y);
+                if (c == blanc || c == noir) {
+                    QVERIFY2(p == c && k == c, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+                    continue;
+                }
+                const int z = int(clesZones.indexOf(c));
+                QVERIFY(z >= 0);
+                QVERIFY2(p == clesPieces[piece[z]] && k == clesClasses[classe[z]],
+                         qPrintable(QStringLiteral("zone %1 at (%2, %3)").arg(z + 1).arg(x).arg(y)));
+            }
+        }
+    }
+
+    // A zone is one connected area: a part that the section shows in several
+    // places has one zone per place.
+    void zones_d_un_seul_tenant()
+    {
+        const QImage trame = ChargerBitmap(etau + "coloriage_p/trame.bmp");
+        const int l = trame.width(), h = trame.height();
+        QList<bool> vu(l * h, false);
+        QSet<TColor> rencontrees;
+        for (int i = 0; i < l * h; ++i) {
+            const TColor c = pixel(trame, i % l, i / l);
+            if (vu[i] || c == blanc || c == noir) continue;
+            QVERIFY2(!rencontrees.contains(c), qPrintable(QStringLiteral("key %1 in two areas").arg(ColorToString(c))));
+            rencontrees.insert(c);
+            QList<int> pile = {i};
+            vu[i] = true;
+            while (!pile.isEmpty()) {
+                const int k = pile.takeLast();
+                const int x = k % l, y = k / l;
+                const int voisins[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+                for (const auto &v : voisins) {
+                    if (v[0] < 0 || v[1] < 0 || v[0] >= l || v[1] >= h) continue;
+                    const int n = v[1] * l + v[0];
+                    if (!vu[n] && pixel(trame, v[0], v[1]) == c) {
+                        vu[n] = true;
+                        pile.append(n);
+                    }
+                }
+            }
+        }
+    }
+
     void nomenclature()
     {
         const QString d = etau + "presentation/";
