@@ -6,6 +6,7 @@
 #include "TScrollBox.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShowEvent>
@@ -68,4 +69,15 @@ void TFormSchemaCinematique::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
     PlacerControles();
+}
+
+void TFormSchemaCinematique::keyPressEvent(QKeyEvent *event)
+{
+    // A dialog closes on Escape; this window closes only through "Fermer" or its
+    // close box, so that a key pressed by mistake loses no drawing.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

@@ -331,6 +331,14 @@ private slots:
         FormSchemaCinematique = nullptr;
     }
 
+    void echap_ne_ferme_pas()
+    {
+        Programme p;
+        auto f = fenetreAffichee(p);
+        QTest::keyClick(f.get(), Qt::Key_Escape);
+        QVERIFY(f->isVisible());
+    }
+
     void avant_toute_ouverture()
     {
         // What a refused opening from the main window leaves: nine plain buttons,
