@@ -8,9 +8,21 @@
 #include "TScrollBox.h"
 #include "TSpeedButton.h"
 
+#include <QGuiApplication>
 #include <QScreen>
 
 using namespace fixture;
+
+namespace {
+
+// The screenshot's path in the build folder, named after the display it was taken on.
+QString capture(const QString &nom)
+{
+    return QStringLiteral(BUILD_DIR "/") + nom + QLatin1Char('_') + QGuiApplication::platformName()
+        + QStringLiteral(".png");
+}
+
+} // namespace
 
 class TestSchemaEtau : public QObject
 {
@@ -66,7 +78,7 @@ private slots:
         f.MenuEnregistrerClick();
         QVERIFY(!ChargerBitmap(sortie).isNull());
 
-        QVERIFY(f.grab().save(QStringLiteral(BUILD_DIR "/schema_etau.png")));
+        QVERIFY(f.grab().save(capture(QStringLiteral("schema_etau"))));
         FormSchemaCinematique = nullptr;
     }
 
@@ -86,7 +98,7 @@ private slots:
         QVERIFY(f.width() >= f.screen()->availableGeometry().width() - 16); // its frame apart
         QCOMPARE(f.ScrollBox->width(), f.width());
         QCOMPARE(f.ImageFond->Left(), qMax(0, (f.ScrollBox->width() - f.ImageFond->width()) / 2));
-        QVERIFY(f.grab().save(QStringLiteral(BUILD_DIR "/schema_etau_maximise.png")));
+        QVERIFY(f.grab().save(capture(QStringLiteral("schema_etau_maximise"))));
     }
 };
 
