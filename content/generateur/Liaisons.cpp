@@ -289,13 +289,13 @@ void perspective(QPainter &p, int type)
 {
     switch (type) {
     case 1:
-        cylindre(p, -34, -19, 3, K2);
-        cylindre(p, -19, -16, 6.5, K2);
-        cylindre(p, -16, -13, 3, K2);
-        cylindre(p, -13, 13, 10, K1);
-        cylindre(p, 13, 16, 3, K2);
-        cylindre(p, 16, 19, 6.5, K2);
-        cylindre(p, 19, 34, 3, K2);
+        cylindre(p, -34, -21, 3, K2);
+        cylindre(p, -21, -16, 7, K2);
+        cylindre(p, -16, -12, 3, K2);
+        cylindre(p, -12, 12, 10, K1);
+        cylindre(p, 12, 15, 3, K2);
+        cylindre(p, 15, 20, 7, K2);
+        cylindre(p, 20, 34, 3, K2);
         break;
     case 2:
         boite(p, -34, -14, -4, 4, -4, 4, K2);
