@@ -1,0 +1,125 @@
+// The main window's "Graphe des liaisons" and "Schéma cinématique sans
+// mécanisme" entries open the graph window modally and free it once closed.
+// The window finds its content beside the executable: this test's program
+// folder is its own folder in the build, which it fills and empties.
+
+#include "FixtureGraphe.h"
+#include "GrapheDesLiaisons.h"
+
+#include "principale.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QTimer>
+
+using namespace fixture;
+
+class TestGraphePrincipale : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir maison;
+    QString racine;
+
+    struct Vu
+    {
+        bool ouverte = false, visible = false, modale = false, proprietaire = false;
+        int nbrCe = -1;
+        QString dossier;
+    };
+
+    // Looks at the graph window while it is shown, then closes it.
+    void regarder(Vu &vu, TFormPrincipale &principale)
+    {
+        QTimer::singleShot(0, this, [&vu, &principale] {
+            TFormGrapheDesLiaisons *f = FormGrapheDesLiaisons;
+            if (!f)
+                return;
+            vu.ouverte = true;
+            vu.visible = f->isVisible();
+            vu.modale = f->windowModality() != Qt::NonModal;
+            vu.proprietaire = f->parentWidget() == &principale;
+            vu.nbrCe = f->NbrCe;
+            vu.dossier = f->DossierExercice;
+            f->MenuFermer->trigger();
+        });
+    }
+
+private slots:
+    void initTestCase()
+    {
+        isolerDossiersUtilisateur(maison);
+        racine = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+        for (const char *d : {"ressource", "Meca", "sansmecanisme"})
+            QDir(racine + d).removeRecursively();
+        for (int t = 0; t <= 11; ++t)
+            for (int v = 0; v <= 3; ++v)
+                ecrireImage(racine + QStringLiteral("ressource/liaison/%1_%2.bmp").arg(t).arg(v), imageLiaison());
+        ecrireTexte(racine + "ressource/liaison/liaison.inf", liaisonInf());
+        ecrireTexte(racine + "Meca.sch", "[EXERCICE]\r\nNom=Meca\r\nExo4=1\r\nValidite=1\r\n[MENU]\r\nDifficulte=1\r\n");
+        ecrireTexte(racine + "Meca/graphe_des_liaisons/condition.inf",
+                    "[NOMBRE DE CLASSES D EQUIVALENCE]\r\nCombien=2\r\n");
+        for (int i = 1; i <= 9; ++i) {
+            ecrireImage(racine + QStringLiteral("Meca/graphe_des_liaisons/%1.bmp").arg(i), imageCe(80, 60));
+            ecrireImage(racine + QStringLiteral("sansmecanisme/graphe_des_liaisons/%1.bmp").arg(i), imageCe(70, 50));
+        }
+    }
+    void cleanupTestCase()
+    {
+        for (const char *d : {"ressource", "Meca", "sansmecanisme"})
+            QDir(racine + d).removeRecursively();
+        QFile::remove(racine + "Meca.sch");
+    }
+
+    void grapheDesLiaisons()
+    {
+        DialoguesScript script;
+        TFormPrincipale principale(racine);
+        QCOMPARE(principale.NbMecanismes(), 1);
+        principale.Mecanisme(1).ElementMenu->trigger();
+        QVERIFY(principale.MenuGraphe->isEnabled());
+        Vu vu;
+        regarder(vu, principale);
+        principale.MenuGraphe->trigger();
+        QVERIFY(vu.ouverte);
+        QVERIFY(vu.visible);
+        QVERIFY(vu.modale);
+        QVERIFY(vu.proprietaire);
+        QCOMPARE(vu.nbrCe, 2);
+        QCOMPARE(vu.dossier, racine + QStringLiteral("Meca/graphe_des_liaisons/"));
+        QCOMPARE(FormGrapheDesLiaisons, nullptr);
+        QCOMPARE(script.Textes(), QStringList());
+    }
+
+    void sansMecanisme_data()
+    {
+        QTest::addColumn<QString>("reponse"); // empty: the pupil cancels
+        QTest::addColumn<int>("nbrCe");
+        QTest::newRow("annule") << QString() << 0;
+        QTest::newRow("cinq") << QStringLiteral("5") << 5;
+    }
+
+    void sansMecanisme()
+    {
+        QFETCH(QString, reponse);
+        DialoguesScript script;
+        if (reponse.isEmpty())
+            script.Annuler();
+        else
+            script.Texte(reponse);
+        TFormPrincipale principale(racine);
+        Vu vu;
+        regarder(vu, principale);
+        principale.MenuSpecial->trigger();
+        // Shown even when the question was cancelled, then empty.
+        QVERIFY(vu.ouverte);
+        QVERIFY(vu.visible);
+        QVERIFY(vu.modale);
+        QTEST(vu.nbrCe, "nbrCe");
+        QCOMPARE(script.Journal().size(), 1);
+        QCOMPARE(script.Dernier().texte, QStringLiteral("Combien de classes d'équivalence y a t'il ?"));
+        QCOMPARE(FormGrapheDesLiaisons, nullptr);
+    }
+};
+
+QTEST_MAIN(TestGraphePrincipale)
+#include "test_graphe_principale.moc"
