@@ -55,11 +55,11 @@ struct CeFichier
 // One joint as the file holds it (the values of the joint record of both windows).
 struct LiaisonFichier
 {
-    int Ce1 = 0;
-    int Ce2 = 0;
-    int Liaison3D = 0;
-    int Liaison2D = 0;
-    int Inclineaison = 0;
+    int Ce1 = 0;          // first class, 1..NbrCe (its side of the symbol in CouleurCleCe1); 0: not chosen
+    int Ce2 = 0;          // second class (side in CouleurCleCe2); 0: not chosen
+    int Liaison3D = 0;    // standard joint type 1..11; 0: not chosen
+    int Liaison2D = 0;    // plane view: 0 none (3D picture), 1 "Face", 2 "Droite", 3 "Dessus"
+    int Inclineaison = 0; // rotation of the symbol in degrees, -180..180; 0 while Liaison2D is 0
 };
 
 // A whole graph, tables indexed from 1 like the windows' tables (entry 0 unused).

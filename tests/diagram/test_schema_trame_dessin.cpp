@@ -334,6 +334,26 @@ private slots:
         QCOMPARE(pixel(r, 75 + 1, 1), rgb(clWhite));
     }
 
+    void exporte_sur_le_dessin()
+    {
+        // The faded drawing, answer Yes: the drawing with its paper white again,
+        // in the picture's own size.
+        Programme p;
+        mecaniqueDessinee(p, 1, 0);
+        auto f = fenetreAffichee(p);
+        f->OuvrirGDL(grapheSimple(p));
+        const QString sortie = p.chemin("schema.bmp");
+        DialoguesScript script;
+        script.Fichier(sortie);
+        script.Bouton(mrYes);
+        f->MenuEnregistrerClick();
+        const QImage r = ChargerBitmap(sortie);
+        QCOMPARE(r.size(), QSize(40, 30));
+        QCOMPARE(pixel(r, 30, 5), rgb(clWhite));
+        QCOMPARE(pixel(r, 10, 5), rgb(clLime));
+        QCOMPARE(pixel(r, 10, 15), rgb(clBlack));
+    }
+
     void exporte_sans_fond()
     {
         // No background: the symbols on white, in a picture of the drawing area's size.
