@@ -10,6 +10,7 @@
 #include <QEnterEvent>
 #include <QSlider>
 #include <QMessageBox>
+#include <QScrollArea>
 #include <QTimer>
 
 using namespace fixture;
@@ -41,6 +42,7 @@ private slots:
             QSKIP("the shipped content is not built");
     }
     void etau();
+    void sansMecanisme();
 };
 
 void TestGrapheCapture::etau()
@@ -145,6 +147,26 @@ void TestGrapheCapture::etau()
     }
     QVERIFY(schemaVu);
     QVERIFY(!QFileInfo::exists(prog() + QStringLiteral("Etau/graphe_des_liaisons/sauvegarde automatique.gdl")));
+}
+
+void TestGrapheCapture::sansMecanisme()
+{
+    // Nine classes in one row, one joint between the ends.
+    auto f = std::make_unique<TFormGrapheDesLiaisons>(nullptr, prog());
+    FormGrapheDesLiaisons = f.get();
+    f->resize(1280, 1000);
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    {
+        DialoguesScript script;
+        script.Texte(QStringLiteral("9"));
+        f->MenuNouveauClick();
+        QVERIFY(script.ReponsesRestantes() == 0);
+    }
+    QCOMPARE(f->NbrCe, 9);
+    colorerTout(*f);
+    creerLiaison(*f, 1, 9, 6, 0);
+    QVERIFY(f->grab().save(sortie(QStringLiteral("graphe_sans_mecanisme.png"))));
 }
 
 QTEST_MAIN(TestGrapheCapture)
