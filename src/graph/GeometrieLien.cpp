@@ -35,19 +35,21 @@ bool ParUnCote(long long dx, long long dy, int largeur, int hauteur)
 SegmentLien CalculerLien(const RectangleCe &p1, const RectangleCe &p2)
 {
     SegmentLien s;
-    const int X1 = p1.Left + p1.Width / 2;
-    const int Y1 = p1.Top + p1.Height / 2;
-    const int X2 = p2.Left + p2.Width / 2;
-    const int Y2 = p2.Top + p2.Height / 2;
-    const long long dx = (long long)X2 - X1;
-    const long long dy = (long long)Y2 - Y1;
+    // On 64 bits: pictures near the ends of the integer range (a damaged
+    // file) cannot overflow the sums.
+    const long long X1 = (long long)p1.Left + p1.Width / 2;
+    const long long Y1 = (long long)p1.Top + p1.Height / 2;
+    const long long X2 = (long long)p2.Left + p2.Width / 2;
+    const long long Y2 = (long long)p2.Top + p2.Height / 2;
+    const long long dx = X2 - X1;
+    const long long dy = Y2 - Y1;
 
     if (dx == 0 && dy == 0) {
         // Coinciding centres give no direction: no segment, the symbol sits on
         // the common centre.
         s.Dessinable = false;
-        s.x1 = s.x2 = s.Mx = X1;
-        s.y1 = s.y2 = s.My = Y1;
+        s.x1 = s.x2 = s.Mx = Tronquer(double(X1));
+        s.y1 = s.y2 = s.My = Tronquer(double(Y1));
         return s;
     }
 
@@ -67,7 +69,7 @@ SegmentLien CalculerLien(const RectangleCe &p1, const RectangleCe &p2)
     // Start point on picture 1.
     if (ParUnCote(dx, dy, p1.Width, p1.Height)) {
         if (dx > 0) { // |w| < pi/2: right side
-            s.x1 = p1.Left + p1.Width;
+            s.x1 = Tronquer(double(p1.Left) + p1.Width);
             s.y1 = Tronquer(p1.Top + p1.Height / 2.0 + (p1.Width / 2.0) * tanW);
         } else { // left side
             s.x1 = p1.Left;
@@ -75,7 +77,7 @@ SegmentLien CalculerLien(const RectangleCe &p1, const RectangleCe &p2)
         }
     } else if (w > 0) { // bottom side
         s.x1 = Tronquer(p1.Left + p1.Width / 2.0 + (p1.Height / 2.0) * cotW);
-        s.y1 = p1.Top + p1.Height;
+        s.y1 = Tronquer(double(p1.Top) + p1.Height);
     } else { // top side
         s.x1 = Tronquer(p1.Left + p1.Width / 2.0 + (p1.Height / 2.0) * cotW);
         s.y1 = p1.Top;
@@ -87,7 +89,7 @@ SegmentLien CalculerLien(const RectangleCe &p1, const RectangleCe &p2)
             s.x2 = p2.Left;
             s.y2 = Tronquer(p2.Top + p2.Height / 2.0 - (p2.Width / 2.0) * tanW);
         } else { // right side
-            s.x2 = p2.Left + p2.Width;
+            s.x2 = Tronquer(double(p2.Left) + p2.Width);
             s.y2 = Tronquer(p2.Top + p2.Height / 2.0 + (p2.Width / 2.0) * tanW);
         }
     } else if (w > 0) { // top side
@@ -95,7 +97,7 @@ SegmentLien CalculerLien(const RectangleCe &p1, const RectangleCe &p2)
         s.y2 = p2.Top;
     } else { // bottom side
         s.x2 = Tronquer(p2.Left + p2.Width / 2.0 - (p2.Height / 2.0) * cotW);
-        s.y2 = p2.Top + p2.Height;
+        s.y2 = Tronquer(double(p2.Top) + p2.Height);
     }
 
     s.Mx = int(((long long)s.x1 + s.x2) / 2);

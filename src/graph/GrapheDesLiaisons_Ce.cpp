@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QScrollArea>
 
+#include <climits>
+
 void TFormGrapheDesLiaisons::FormCreate()
 {
     LiaisonNormaliseeCreation();
@@ -227,10 +229,15 @@ void TFormGrapheDesLiaisons::AjusterZoneDefilement()
     for (int i = 1; i <= MaxCe; ++i) {
         const TImageMouse *image = TabCe[i].Image;
         if (image && !image->isHidden()) {
-            droite = qMax(droite, image->Left() + image->Width());
-            bas = qMax(bas, image->Top() + image->Height());
+            droite = qMax(droite, int(qMin<qint64>(qint64(image->Left()) + image->Width(), INT_MAX)));
+            bas = qMax(bas, int(qMin<qint64>(qint64(image->Top()) + image->Height(), INT_MAX)));
         }
     }
+    // A damaged graph file may place a picture millions of pixels away: the
+    // area (and the link drawing that fills it) stops at a size that memory
+    // holds; what lies beyond is out of reach, as beyond any scroll box.
+    constexpr int TailleMaximale = 4096;
     const QSize vue = ScrollBox->viewport()->size();
-    ClientScrollBox->resize(qMax(droite, vue.width()), qMax(bas, vue.height()));
+    ClientScrollBox->resize(qMin(qMax(droite, vue.width()), TailleMaximale),
+                            qMin(qMax(bas, vue.height()), TailleMaximale));
 }

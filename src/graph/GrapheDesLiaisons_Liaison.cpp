@@ -12,6 +12,8 @@
 #include <QScrollArea>
 #include <QSlider>
 
+#include <climits>
+
 TColor TFormGrapheDesLiaisons::CouleurCe(int n) const
 {
     if (n >= 1 && n <= MaxCe)
@@ -82,7 +84,8 @@ void TFormGrapheDesLiaisons::LiaisonLienDessiner(int a)
         canvas.MoveTo(s.x2, s.y2);
         canvas.LineTo(s.Mx, s.My);
     }
-    l.Image->move(s.Mx - l.Image->Width() / 2, s.My - l.Image->Height() / 2);
+    const auto borne = [](qint64 v) { return int(qBound(qint64(INT_MIN), v, qint64(INT_MAX))); };
+    l.Image->move(borne(qint64(s.Mx) - l.Image->Width() / 2), borne(qint64(s.My) - l.Image->Height() / 2));
 }
 
 void TFormGrapheDesLiaisons::LiaisonImageRotationDessiner(int a)

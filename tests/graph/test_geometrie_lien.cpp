@@ -11,6 +11,7 @@ private slots:
     void lien();
     void centresConfondus();
     void pictureSansLargeur();
+    void extremites();
 };
 
 void TestGeometrieLien::lien_data()
@@ -91,6 +92,18 @@ void TestGeometrieLien::pictureSansLargeur()
     QCOMPARE(QPoint(s.x1, s.y1), QPoint(10, 10));
     QCOMPARE(QPoint(s.x2, s.y2), QPoint(100, 100));
     QCOMPARE(QPoint(s.Mx, s.My), QPoint(55, 55));
+}
+
+void TestGeometrieLien::extremites()
+{
+    // Pictures at the ends of the integer range (a damaged file): the sums do
+    // not overflow, the points stay the true ones.
+    const SegmentLien s = CalculerLien({2147483000, 0, 600, 60}, {-2147483000, 0, 600, 60});
+    QVERIFY(s.Dessinable);
+    QCOMPARE(s.x1, 2147483000);
+    QCOMPARE(s.x2, -2147482400);
+    QCOMPARE(s.y1, 30);
+    QCOMPARE(s.Mx, 300);
 }
 
 QTEST_APPLESS_MAIN(TestGeometrieLien)

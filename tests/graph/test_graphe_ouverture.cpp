@@ -6,6 +6,7 @@
 #include "ErreurPlateforme.h"
 #include "GeometrieLien.h"
 #include "IniFile.h"
+#include "Shell.h"
 
 #include <QMenu>
 
@@ -84,6 +85,7 @@ private slots:
     void refusGDL();
     void gdlImageManquante();
     void gdlCouleurIllisible();
+    void gdlPositionsExtremes();
     void nouveau_data();
     void nouveau();
     void enregistrerSansMecanismeEtRouvrirAilleurs();
@@ -266,6 +268,26 @@ void TestGrapheOuverture::gdlCouleurIllisible()
         QVERIFY(f->TabCe[i].Image->isHidden());
 }
 
+void TestGrapheOuverture::gdlPositionsExtremes()
+{
+    // Pictures placed at the ends of the integer range: the graph opens, its
+    // links are drawn, and the drawing area keeps a size that memory holds.
+    const QString chemin = gdl(QStringLiteral("loin.gdl"), QStringLiteral("Meca"), 3,
+                               {QStringLiteral("2 1 1 1 0"), QStringLiteral("3 1 1 1 0")});
+    IniFile ini(chemin);
+    ini.WriteInteger(QStringLiteral("Ce2"), QStringLiteral("Left"), 2147483000);
+    ini.WriteInteger(QStringLiteral("Ce2"), QStringLiteral("Top"), 2147483000);
+    ini.WriteInteger(QStringLiteral("Ce3"), QStringLiteral("Left"), -2147483000);
+    DialoguesScript script;
+    f->OuvrirGDL(chemin);
+    QVERIFY(script.Journal().isEmpty());
+    QCOMPARE(f->NbrLiaison, 2);
+    QVERIFY(f->ClientScrollBox->width() <= 4096);
+    QVERIFY(f->ClientScrollBox->height() <= 4096);
+    QVERIFY(f->ImageFond->Picture().width() <= 4096);
+    f->LiaisonLiensDessiner();
+}
+
 void TestGrapheOuverture::nouveau_data()
 {
     QTest::addColumn<QString>("reponse"); // "(annuler)" cancels the box
@@ -345,6 +367,7 @@ void TestGrapheOuverture::enregistrerSansMecanismeEtRouvrirAilleurs()
         QCOMPARE(script.Dernier().defaultExt, QStringLiteral("gdl"));
         QCOMPARE(script.Dernier().filtre, QStringLiteral("Graphe de liaisons (*.gdl)|*.gdl"));
         QVERIFY(script.Dernier().options & ofOverwritePrompt);
+        QCOMPARE(QDir(script.Dernier().initialDir).absolutePath(), QDir(DossierDocuments()).absolutePath());
     }
     const QString chemin = dossier + QStringLiteral("/etau.gdl");
     QVERIFY(QFileInfo::exists(chemin));

@@ -2,6 +2,7 @@
 
 #include "OutilsFenetre.h"
 
+#include "ErreurPlateforme.h"
 #include "SchemaCinematique.h"
 
 #include <QDirIterator>
@@ -41,6 +42,7 @@ private slots:
     }
     void cleanup() { FormGrapheDesLiaisons = nullptr; }
     void transmis();
+    void erreurDuSchema();
 };
 
 void TestGrapheSchema::transmis()
@@ -81,6 +83,27 @@ void TestGrapheSchema::transmis()
     QCOMPARE(f->NbrLiaison, 2);
     QVERIFY(f->TabCe[1].Bati);
     QCOMPARE(etat(*f), QStringLiteral("repos"));
+}
+
+void TestGrapheSchema::erreurDuSchema()
+{
+    // The diagram window cannot be made (its class-button glyph is missing):
+    // the platform's error is reported, and the hand-over file does not stay.
+    const QString glyphe = inst.prog() + QStringLiteral("ressource/SchemaCinematique/vide.bmp");
+    QVERIFY(QFile::rename(glyphe, glyphe + QStringLiteral(".cache")));
+    auto f = fenetre(inst);
+    f->OuvrirSCH(inst.prog() + QStringLiteral("Meca.sch"));
+    bool erreur = false;
+    try {
+        f->MenuSchemaClick();
+    } catch (const ErreurPlateforme &e) {
+        erreur = e.message().contains(QStringLiteral("vide.bmp"));
+    }
+    QVERIFY(QFile::rename(glyphe + QStringLiteral(".cache"), glyphe));
+    QVERIFY(erreur);
+    QVERIFY(!QFileInfo::exists(fichierTransfert()));
+    QVERIFY(!FormSchemaCinematique);
+    QCOMPARE(f->NbrCe, 3);
 }
 
 QTEST_MAIN(TestGrapheSchema)
