@@ -14,13 +14,15 @@ namespace {
 // bottom-left pixel, which stays white. 24 × 24, the size of the buttons' face.
 QImage glypheVide()
 {
-    QImage image(24, 24, QImage::Format_RGB32);
+    // Smaller than the 24 x 24 button, so that the button's own frame stays
+    // visible around the class swatch and a pressed class can be told apart.
+    QImage image(18, 18, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
     trace::preparer(p);
-    trace::rectangle(p, 4, 4, 19, 19, QColor(212, 212, 212));
+    trace::rectangle(p, 2, 2, 15, 15, QColor(212, 212, 212));
     p.setPen(QPen(QColor(128, 128, 128), 1));
-    p.drawLine(5, 18, 18, 5);
+    p.drawLine(3, 14, 14, 3);
     p.end();
     return image;
 }

@@ -458,8 +458,9 @@ private slots:
         const QString chemin = installation + "ressource/SchemaCinematique/vide.bmp";
         QCOMPARE(bitsParPixel(chemin), 24);
         const QImage glyphe = ChargerBitmap(chemin);
-        QCOMPARE(glyphe.size(), QSize(24, 24));
-        QCOMPARE(pixel(glyphe, 0, 23), blanc);
+        // Inside the 24 x 24 class button, with room left for its frame.
+        QVERIFY(glyphe.width() < 24 && glyphe.height() < 24);
+        QCOMPARE(pixel(glyphe, 0, glyphe.height() - 1), blanc);
         QVERIFY(couleurs(glyphe).size() > 1);
     }
 
