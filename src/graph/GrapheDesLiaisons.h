@@ -212,6 +212,7 @@ private:
     QImage Recolorer(const QImage &image, TColor c1, TColor c2) const;
     void AjusterZoneDefilement();
     bool eventFilter(QObject *objet, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
     QString m_dossierProgramme;
     std::array<GestionnaireClic, MaxCe + 1> m_clicCe{};

@@ -15,6 +15,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
 #include <QScrollArea>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -90,14 +92,14 @@ TFormGrapheDesLiaisons::~TFormGrapheDesLiaisons()
 void TFormGrapheDesLiaisons::CreerFiche()
 {
     setWindowTitle(QStringLiteral("Graphe Des Liaisons"));
-    setWindowState(Qt::WindowMaximized);
     // Tahoma 8 points is 11 pixels; where it is missing, a face of like width.
     QFont police;
     police.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
                         QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
     police.setPixelSize(11);
     setFont(police);
-    resize(1024, 740);
+    resize(1024, 740); // the size it takes when the pupil restores it
+    setWindowState(Qt::WindowMaximized); // after resize(), which would clear it
 
     CreerMenus();
 
@@ -281,6 +283,15 @@ void TFormGrapheDesLiaisons::CreerPanneauLiaison()
     connect(BoutonFermer, &QPushButton::clicked, this, [this] { BoutonFermerClick(); });
 
     PanelLiaison->hide();
+}
+
+void TFormGrapheDesLiaisons::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // Shown maximised even where no window manager applies that state (or applies
+    // it late): the drawing area then has its full size from the first show.
+    if (!event->spontaneous() && (windowState() & Qt::WindowMaximized) && screen())
+        setGeometry(screen()->availableGeometry());
 }
 
 bool TFormGrapheDesLiaisons::eventFilter(QObject *objet, QEvent *event)

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QMenu>
+#include <QScreen>
 #include <QScrollArea>
 
 using namespace fixture;
@@ -41,6 +42,12 @@ void TestGrapheCe::fenetreNeuve()
     inst.complete();
     auto f = fenetre(inst);
     QCOMPARE(f->windowTitle(), QStringLiteral("Graphe Des Liaisons"));
+    // The window opens maximised: its described size must not undo that.
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    QVERIFY(f->windowState() & Qt::WindowMaximized);
+    QCOMPARE(f->frameGeometry().size(), f->screen()->availableGeometry().size());
+    f->hide();
     QCOMPARE(f->NbrCe, 0);
     QCOMPARE(f->NbrLiaison, 0);
     QVERIFY(f->DossierExercice.isEmpty());
