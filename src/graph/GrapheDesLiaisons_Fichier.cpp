@@ -5,6 +5,7 @@
 
 #include "FPfichier.h"
 #include "IniFile.h"
+#include "MessagesOuverture.h"
 #include "ReglesLiaison.h"
 #include "Shell.h"
 #include "TImage.h"
@@ -14,30 +15,10 @@
 
 namespace {
 
-QString TexteFichierIntrouvable(const QString &chemin)
-{
-    return QStringLiteral("Impossible d'ouvrir le fichier \"") + QFileInfo(chemin).fileName()
-           + QStringLiteral("\".");
-}
-
-QString TexteMauvaiseExtension()
-{
-    return QStringLiteral("Vous avez ouvert un fichier qui n'a pas l'extension attendue.");
-}
-
+// The missing-file message of this window.
 QString TexteFichierManquant(const QString &nom)
 {
-    return QStringLiteral("Le fichier \"") + nom + QStringLiteral("\" est manquant.\r\r"
-                                                                  "Impossible d'ouvrir le graphe des "
-                                                                  "liaisons de ce mécanisme.");
-}
-
-// The extension from the last dot, lower-cased ("" when there is none).
-QString Extension(const QString &chemin)
-{
-    const QString nom = QFileInfo(chemin).fileName();
-    const int point = nom.lastIndexOf(QLatin1Char('.'));
-    return point < 0 ? QString() : nom.mid(point).toLower();
+    return MessageFichierManquant(nom, QStringLiteral("Impossible d'ouvrir le graphe des liaisons de ce mécanisme."));
 }
 
 } // namespace
@@ -66,15 +47,15 @@ void TFormGrapheDesLiaisons::Enregistrer(const QString &chemin)
 void TFormGrapheDesLiaisons::OuvrirSCH(const QString &chemin)
 {
     if (!QFileInfo::exists(chemin)) {
-        ShowMessage(TexteFichierIntrouvable(chemin));
+        ShowMessage(MessageFichierIntrouvable(chemin));
         return;
     }
-    if (Extension(chemin) != QStringLiteral(".sch")) {
-        ShowMessage(TexteMauvaiseExtension());
+    if (ExtensionMinuscule(chemin) != QStringLiteral(".sch")) {
+        ShowMessage(MessageMauvaiseExtension());
         return;
     }
     if (!IniFile(chemin).ReadBool(QStringLiteral("EXERCICE"), QStringLiteral("Exo4"), false)) {
-        ShowMessage(QStringLiteral("Vous n'avez pas accès à cet exercice de ce mécanisme."));
+        ShowMessage(MessageExerciceInterdit());
         return;
     }
     const QString dossier = chemin.left(chemin.size() - 4) + QStringLiteral("/graphe_des_liaisons/");
@@ -118,11 +99,11 @@ void TFormGrapheDesLiaisons::OuvrirSCH(const QString &chemin)
 void TFormGrapheDesLiaisons::OuvrirGDL(const QString &chemin)
 {
     if (!QFileInfo::exists(chemin)) {
-        ShowMessage(TexteFichierIntrouvable(chemin));
+        ShowMessage(MessageFichierIntrouvable(chemin));
         return;
     }
-    if (Extension(chemin) != QStringLiteral(".gdl")) {
-        ShowMessage(TexteMauvaiseExtension());
+    if (ExtensionMinuscule(chemin) != QStringLiteral(".gdl")) {
+        ShowMessage(MessageMauvaiseExtension());
         return;
     }
     CeInitialisation();
@@ -228,7 +209,7 @@ void TFormGrapheDesLiaisons::MenuOuvrirClick()
     OpenDialog.InitialDir = m_dossierProgramme;
     if (!OpenDialog.Execute())
         return;
-    const QString extension = Extension(OpenDialog.FileName);
+    const QString extension = ExtensionMinuscule(OpenDialog.FileName);
     if (extension == QStringLiteral(".sch"))
         OuvrirSCH(OpenDialog.FileName);
     else if (extension == QStringLiteral(".gdl"))

@@ -2,7 +2,8 @@
 add_library(kinovel_outils STATIC
   ${CMAKE_CURRENT_LIST_DIR}/Scrute.h ${CMAKE_CURRENT_LIST_DIR}/Scrute.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FPti.h ${CMAKE_CURRENT_LIST_DIR}/FPti.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/FPfichier.h ${CMAKE_CURRENT_LIST_DIR}/FPfichier.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/FPfichier.h ${CMAKE_CURRENT_LIST_DIR}/FPfichier.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MessagesOuverture.h ${CMAKE_CURRENT_LIST_DIR}/MessagesOuverture.cpp)
 target_include_directories(kinovel_outils PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(kinovel_outils PUBLIC kinovel_platform)
 # The pixel loops of the picture helpers are written for the compiler's vectoriser,
