@@ -6,7 +6,9 @@
 
 namespace {
 
-// Ends a local loop when the window it watches is hidden or destroyed.
+// Ends a local loop when the window it watches is hidden or destroyed. A hide that
+// comes from the window system (the pupil minimised the window) does not end it: the
+// window is still open, and ending here would destroy it with the pupil's work.
 class FinAffichage : public QObject
 {
 public:
@@ -19,7 +21,7 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *e) override
     {
-        if (e->type() == QEvent::Hide)
+        if (e->type() == QEvent::Hide && !e->spontaneous())
             m_boucle.quit();
         return false;
     }

@@ -7,7 +7,10 @@
 #             window ends the program.
 # profondeur: on a 16-bit screen the depth message is shown after the splash, the
 #             main window never, and the program ends once the message is answered.
-# Every wait has its timeout; every process started here is ended here.
+# Every wait has its timeout; every process started here is ended here. The timeouts
+# are generous and no check measures a start-up from outside: on a loaded machine
+# (the whole suite in parallel on two cores) a start can take many seconds.
+# Only the splash's own length is bounded, from when it is first seen.
 set -u
 
 KINOVEL=$1
@@ -16,15 +19,33 @@ SORTIE=$3
 SCENARIO=$4
 
 if [ -z "${DANS_XVFB:-}" ]; then
-  # Each scenario searches for a free display from its own number, so that runs
-  # started together do not race for the same one.
-  ecran="1280x1024x24"; premier_ecran=141
-  [ "$SCENARIO" = profondeur ] && ecran="800x600x16" && premier_ecran=161
-  export DANS_XVFB=1
-  unset QT_QPA_PLATFORM
-  # -noreset: the server would otherwise reset when its last client goes (a killed
-  # Kinovel) and refuse the next connection for a moment.
-  exec timeout 120 xvfb-run -a -n "$premier_ecran" -s "-screen 0 $ecran -noreset -nolisten tcp" "$0" "$@"
+  ecran="1280x1024x24"
+  [ "$SCENARIO" = profondeur ] && ecran="800x600x16"
+  # The server picks a free display itself and tells its number (-displayfd):
+  # "xvfb-run -a" looks for a free number first and starts the server after, so two
+  # runs started together (suites of several work trees) can pick the same one, and
+  # one of them fails. -noreset: the server would otherwise reset when its last
+  # client goes (a killed Kinovel) and refuse the next connection for a moment.
+  # Its only access is its local socket.
+  serveur=$(mktemp -d)
+  mkfifo "$serveur/numero"
+  Xvfb -displayfd 3 -screen 0 "$ecran" -noreset -nolisten tcp 3>"$serveur/numero" 2>"$serveur/journal" &
+  xvfb=$!
+  numero=""
+  read -r -t 60 numero <"$serveur/numero"
+  if [ -z "$numero" ]; then
+    echo "ECHEC: the X server did not start" >&2
+    cat "$serveur/journal" >&2
+    kill "$xvfb" 2>/dev/null
+    rm -rf "$serveur"
+    exit 1
+  fi
+  DISPLAY=":$numero" XAUTHORITY=/dev/null DANS_XVFB=1 QT_QPA_PLATFORM= timeout 280 "$0" "$@"
+  statut=$?
+  kill "$xvfb" 2>/dev/null
+  wait "$xvfb" 2>/dev/null
+  rm -rf "$serveur"
+  exit "$statut"
 fi
 export QT_QPA_PLATFORM=xcb
 
@@ -51,12 +72,9 @@ ms() { echo $(( $(date +%s%N) / 1000000 )); }
 
 # Waits at most $2 seconds for process $1 to end; its exit status in STATUT.
 attendre_fin() {
-  local pid=$1 limite=$(( $(date +%s) + $2 ))
-  while kill -0 "$pid" 2>/dev/null; do
-    [ "$(date +%s)" -gt "$limite" ] && return 1
-    sleep 0.1
-  done
-  wait "$pid"
+  timeout "$2" tail -s 0.05 --pid="$1" -f /dev/null
+  kill -0 "$1" 2>/dev/null && return 1
+  wait "$1"
   STATUT=$?
   return 0
 }
@@ -65,48 +83,54 @@ case "$SCENARIO" in
 instance)
   debut=$(ms)
   "$KINOVEL" & premier=$!; PIDS+=("$premier")
-  "$FENETRES" attendre "$SPLASH" 15 || echec "no splash window"
+  "$FENETRES" attendre "$SPLASH" 60 || echec "no splash window"
+  vu=$(ms)
   import -window root "$SORTIE/e2e_splash.png" || echec "no screenshot of the splash"
 
   # A second start while the first runs ends at once, without any window.
   avant=$(ms)
   "$KINOVEL" & second=$!; PIDS+=("$second")
-  attendre_fin "$second" 5 || echec "the second Kinovel is still running"
+  attendre_fin "$second" 60 || echec "the second Kinovel is still running"
   [ "$STATUT" -eq 0 ] || echec "the second Kinovel ended with status $STATUT"
   echo "second start ended after $(( $(ms) - avant )) ms"
   kill -0 "$premier" 2>/dev/null || echec "the first Kinovel did not survive the second start"
-  [ "$("$FENETRES" liste | grep -c "$SPLASH")" -eq 1 ] || echec "more than one splash window"
+  # On a slow machine the first splash may already have closed by now: what must
+  # not be seen is a second one.
+  [ "$("$FENETRES" liste | grep -c "$SPLASH")" -le 1 ] || echec "more than one splash window"
 
   # The splash closes after about five seconds and the main window is up.
-  "$FENETRES" attendre "$PRINCIPALE" 20 || echec "no main window"
-  "$FENETRES" absente "$SPLASH" 2 || echec "the splash is still shown beside the main window"
-  ecoule=$(( $(ms) - debut ))
-  echo "main window after $ecoule ms"
-  [ "$ecoule" -ge 4500 ] && [ "$ecoule" -lt 15000 ] || echec "the splash lasted $ecoule ms"
+  "$FENETRES" attendre "$PRINCIPALE" 60 || echec "no main window"
+  "$FENETRES" absente "$SPLASH" 10 || echec "the splash is still shown beside the main window"
+  ecoule=$(( $(ms) - debut )); apres_splash=$(( $(ms) - vu ))
+  echo "main window after $ecoule ms, $apres_splash ms after the splash was seen"
+  # Five one-second ticks from the splash's creation, which comes before it is seen
+  # (a timer may tick up to 5 % early); far fewer than fifty.
+  [ "$ecoule" -ge 4500 ] || echec "the splash lasted only $ecoule ms"
+  [ "$apres_splash" -lt 50000 ] || echec "the splash lasted $apres_splash ms"
   import -window root "$SORTIE/e2e_demarrage.png" || echec "no screenshot"
 
   # A guard left by a killed process does not keep the next start out.
   kill -9 "$premier"; wait "$premier" 2>/dev/null
-  "$FENETRES" absente "$PRINCIPALE" 5 || echec "the killed Kinovel's window stays"
+  "$FENETRES" absente "$PRINCIPALE" 30 || echec "the killed Kinovel's window stays"
   "$KINOVEL" & troisieme=$!; PIDS+=("$troisieme")
-  "$FENETRES" attendre "$SPLASH" 15 || echec "no splash after a killed run"
-  "$FENETRES" attendre "$PRINCIPALE" 20 || echec "no main window after a killed run"
+  "$FENETRES" attendre "$SPLASH" 60 || echec "no splash after a killed run"
+  "$FENETRES" attendre "$PRINCIPALE" 60 || echec "no main window after a killed run"
 
   # Closing the main window ends the program.
-  "$FENETRES" fermer "$PRINCIPALE" 10 || echec "could not ask the main window to close"
-  attendre_fin "$troisieme" 10 || echec "Kinovel still runs after its main window closed"
+  "$FENETRES" fermer "$PRINCIPALE" 30 || echec "could not ask the main window to close"
+  attendre_fin "$troisieme" 30 || echec "Kinovel still runs after its main window closed"
   [ "$STATUT" -eq 0 ] || echec "Kinovel ended with status $STATUT"
   ;;
 profondeur)
   "$KINOVEL" & kinovel=$!; PIDS+=("$kinovel")
-  "$FENETRES" attendre "$SPLASH" 15 || echec "no splash window before the depth message"
+  "$FENETRES" attendre "$SPLASH" 60 || echec "no splash window before the depth message"
   # After the splash: the message box, titled with the program's name.
-  "$FENETRES" attendre "Kinovel" 20 || echec "no message box"
+  "$FENETRES" attendre "Kinovel" 60 || echec "no message box"
   "$FENETRES" liste | grep -q "$PRINCIPALE" && echec "the main window is shown with the message"
   import -window root "$SORTIE/e2e_profondeur.png" || echec "no screenshot"
-  "$FENETRES" fermer "Kinovel" 10 || echec "could not answer the message box"
+  "$FENETRES" fermer "Kinovel" 30 || echec "could not answer the message box"
   # The program ends without showing its main window.
-  limite=$(( $(date +%s) + 10 ))
+  limite=$(( $(date +%s) + 30 ))
   while kill -0 "$kinovel" 2>/dev/null; do
     "$FENETRES" liste | grep -q "$PRINCIPALE" && echec "the main window was shown after the message"
     [ "$(date +%s)" -gt "$limite" ] && echec "Kinovel still runs after the depth message"

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QtTest>
+#include <QtTest/qtestspontaneevent.h>
 
 namespace {
 
@@ -129,6 +130,37 @@ private slots:
         QVERIFY(!restee.isNull());
         QVERIFY(!restee->isVisible());
         QCOMPARE(restee->parentWidget(), &principale);
+    }
+
+    void reduiteResteOuverte()
+    {
+        // The pupil minimises the exercise window: the window system hides it, yet it
+        // stays open (and alive) until it is closed.
+        QWidget principale;
+        auto *fenetre = new QWidget(&principale, Qt::Window);
+        const QPointer<QWidget> garde(fenetre);
+        bool ouverteApresReduction = false;
+        QMetaObject::invokeMethod(
+            fenetre,
+            [&] {
+                QHideEvent reduction;
+                QSpontaneKeyEvent::setSpontaneous(&reduction);
+                // As the window system delivers it (sendEvent would clear the flag).
+                QCoreApplication::instance()->notify(fenetre, &reduction);
+                QMetaObject::invokeMethod(
+                    fenetre,
+                    [&] {
+                        ouverteApresReduction = !garde.isNull();
+                        fenetre->close();
+                    },
+                    Qt::QueuedConnection);
+            },
+            Qt::QueuedConnection);
+        AfficherModal(fenetre);
+        QVERIFY(ouverteApresReduction);
+        QVERIFY(!garde.isNull());
+        QVERIFY(!garde->isVisible());
+        delete garde.data();
     }
 };
 
