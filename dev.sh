@@ -49,6 +49,10 @@ case "${1:-}" in
     ;;
   jointara)
     build
+    if [ ! -x build/kinovel/Jointara/Jointara ]; then
+      echo "Jointara is not part of this build yet." >&2
+      exit 1
+    fi
     with_display build/kinovel/Jointara/Jointara
     ;;
   test)

@@ -210,7 +210,7 @@ private:
     int LiaisonCourante() const;
     TColor CouleurCe(int n) const;
     QImage Recolorer(const QImage &image, TColor c1, TColor c2) const;
-    void AjusterZoneDefilement();
+    void AjusterZoneDefilement(bool agrandirSeulement = false);
     bool eventFilter(QObject *objet, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 

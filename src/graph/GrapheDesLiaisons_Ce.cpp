@@ -206,6 +206,10 @@ void TFormGrapheDesLiaisons::CeImageMouseMove(TImageMouse *image, Qt::KeyboardMo
     if (!Deplacement)
         return;
     image->move(image->Left() + X - XSouris, image->Top() + Y - YSouris);
+    // The area grows as the picture goes past its edge, so that the links
+    // drawn now reach it; it shrinks only at release, which keeps the view
+    // from scrolling under the pointer.
+    AjusterZoneDefilement(true);
     LiaisonLiensDessiner();
 }
 
@@ -220,7 +224,7 @@ void TFormGrapheDesLiaisons::CeImageMouseUp(TImageMouse *image, Qt::MouseButton,
     AjusterZoneDefilement();
 }
 
-void TFormGrapheDesLiaisons::AjusterZoneDefilement()
+void TFormGrapheDesLiaisons::AjusterZoneDefilement(bool agrandirSeulement)
 {
     // The scrolled range follows the pictures: the client area covers them
     // and at least what the scroll box shows.
@@ -238,6 +242,8 @@ void TFormGrapheDesLiaisons::AjusterZoneDefilement()
     // holds; what lies beyond is out of reach, as beyond any scroll box.
     constexpr int TailleMaximale = 4096;
     const QSize vue = ScrollBox->viewport()->size();
-    ClientScrollBox->resize(qMin(qMax(droite, vue.width()), TailleMaximale),
-                            qMin(qMax(bas, vue.height()), TailleMaximale));
+    QSize taille(qMin(qMax(droite, vue.width()), TailleMaximale), qMin(qMax(bas, vue.height()), TailleMaximale));
+    if (agrandirSeulement)
+        taille = taille.expandedTo(ClientScrollBox->size());
+    ClientScrollBox->resize(taille);
 }

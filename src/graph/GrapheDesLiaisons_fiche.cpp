@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -296,10 +297,23 @@ void TFormGrapheDesLiaisons::showEvent(QShowEvent *event)
 
 bool TFormGrapheDesLiaisons::eventFilter(QObject *objet, QEvent *event)
 {
-    // The link drawing fills the client area; its picture takes a new size
-    // only when it is next cleared.
-    if (objet == ClientScrollBox && event->type() == QEvent::Resize && ImageFond)
+    // The link drawing fills the client area. The area grows to take in the
+    // pictures, also between the clearing of the drawing and the links drawn
+    // on it (a graph file opened with pictures beyond the view): the picture
+    // grows with it, keeping what is drawn, so that no link is cut at the
+    // former edge.
+    if (objet == ClientScrollBox && event->type() == QEvent::Resize && ImageFond) {
         ImageFond->SetBounds(0, 0, ClientScrollBox->width(), ClientScrollBox->height());
+        const QImage &dessin = ImageFond->Picture();
+        if (!dessin.isNull()
+            && (dessin.width() < ClientScrollBox->width() || dessin.height() < ClientScrollBox->height())) {
+            QImage agrandi = NouveauBitmap(qMax(dessin.width(), ClientScrollBox->width()),
+                                           qMax(dessin.height(), ClientScrollBox->height()));
+            agrandi.fill(versQColor(clBtnFace));
+            QPainter(&agrandi).drawImage(0, 0, dessin);
+            ImageFond->SetPicture(agrandi);
+        }
+    }
     // The client area is never smaller than what the scroll box shows.
     if (ScrollBox && objet == ScrollBox->viewport() && event->type() == QEvent::Resize)
         AjusterZoneDefilement();

@@ -230,6 +230,26 @@ void TestGrapheCe::deplacement()
     QCOMPARE(image->pos(), QPoint(-12, -22));
     QTest::mouseRelease(image, Qt::LeftButton, {}, QPoint(50, 30));
     QCOMPARE(image->pos(), QPoint(0, 0));
+
+    // Dragged beyond the right and bottom of the area: the area grows with
+    // the picture, and the link reaches it whole, during the drag and after.
+    const QSize vue = f->ScrollBox->viewport()->size();
+    const QPoint loin(vue.width() + 200, vue.height() + 200);
+    QTest::mousePress(image, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseMove(image, loin + QPoint(10, 10) - image->pos());
+    QCOMPARE(image->pos(), loin);
+    QTest::mouseRelease(image, Qt::LeftButton, {}, QPoint(10, 10));
+    QCOMPARE(image->pos(), loin);
+    QVERIFY(f->ClientScrollBox->width() >= loin.x() + image->width());
+    QVERIFY(f->ClientScrollBox->height() >= loin.y() + image->height());
+    const QRect p1 = f->TabCe[2].Image->geometry();
+    const QRect p2 = image->geometry();
+    const SegmentLien loinLien = CalculerLien({p1.x(), p1.y(), p1.width(), p1.height()},
+                                              {p2.x(), p2.y(), p2.width(), p2.height()});
+    const QPoint prochePicture1 = QLineF(loinLien.x2, loinLien.y2, loinLien.Mx, loinLien.My).pointAt(0.2).toPoint();
+    const QImage liens = f->ImageFond->Picture();
+    QVERIFY(liens.valid(prochePicture1));
+    QCOMPARE(liens.pixel(prochePicture1), rgb(f->TabCe[1].Couleur));
 }
 
 void TestGrapheCe::marqueBatiSurPetiteImage()

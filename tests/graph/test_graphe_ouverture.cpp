@@ -9,6 +9,7 @@
 #include "Shell.h"
 
 #include <QMenu>
+#include <QScrollArea>
 
 using namespace fixture;
 using namespace outils;
@@ -86,6 +87,7 @@ private slots:
     void gdlImageManquante();
     void gdlCouleurIllisible();
     void gdlPositionsExtremes();
+    void gdlAuDelaDeLaVue();
     void nouveau_data();
     void nouveau();
     void enregistrerSansMecanismeEtRouvrirAilleurs();
@@ -286,6 +288,34 @@ void TestGrapheOuverture::gdlPositionsExtremes()
     QVERIFY(f->ClientScrollBox->height() <= 4096);
     QVERIFY(f->ImageFond->Picture().width() <= 4096);
     f->LiaisonLiensDessiner();
+}
+
+void TestGrapheOuverture::gdlAuDelaDeLaVue()
+{
+    // A graph laid out on a larger screen: its pictures stand beyond what the
+    // drawing area shows. The links that reach them are whole as soon as the
+    // graph is open, not only after a first drag.
+    const QString chemin = gdl(QStringLiteral("grand.gdl"), QStringLiteral("Meca"), 3,
+                               {QStringLiteral("2 1 1 1 0"), QStringLiteral("3 2 1 1 0")});
+    IniFile ini(chemin);
+    const QSize vue = f->ScrollBox->viewport()->size();
+    ini.WriteInteger(QStringLiteral("Ce2"), QStringLiteral("Left"), vue.width() + 300);
+    ini.WriteInteger(QStringLiteral("Ce3"), QStringLiteral("Top"), vue.height() + 300);
+    ini.WriteInteger(QStringLiteral("Ce3"), QStringLiteral("Left"), vue.width() + 300);
+    DialoguesScript script;
+    f->OuvrirGDL(chemin);
+    QVERIFY(script.Journal().isEmpty());
+    const QImage liens = f->ImageFond->Picture();
+    for (int j = 1; j <= 2; ++j) {
+        const TLiaisonGraphe &l = f->TabLiaison[j];
+        const QRect p1 = f->TabCe[l.Ce1].Image->geometry();
+        const QRect p2 = f->TabCe[l.Ce2].Image->geometry();
+        const SegmentLien s = CalculerLien({p1.x(), p1.y(), p1.width(), p1.height()},
+                                           {p2.x(), p2.y(), p2.width(), p2.height()});
+        const QPoint cote2 = QLineF(s.x2, s.y2, s.Mx, s.My).pointAt(0.5).toPoint();
+        QVERIFY2(liens.valid(cote2), qPrintable(QStringLiteral("liaison %1").arg(j)));
+        QCOMPARE(liens.pixel(cote2), rgb(f->TabCe[l.Ce2].Couleur));
+    }
 }
 
 void TestGrapheOuverture::nouveau_data()
