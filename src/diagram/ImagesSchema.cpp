@@ -1,6 +1,10 @@
 #include "ImagesSchema.h"
 
+#include "Bitmap.h"
+#include "Couleur.h"
+#include "FPti.h"
 #include "Quadrillage.h"
+#include "TCanvas.h"
 
 namespace {
 
@@ -23,10 +27,10 @@ inline bool memeCouleur(QRgb a, QRgb b)
     return (a & 0x00FFFFFFu) == (b & 0x00FFFFFFu);
 }
 
-void en24Bits(QImage &image)
+// The picture routines take class-library colours.
+TColor couleurDe(QRgb c)
 {
-    if (image.format() != QImage::Format_RGB888)
-        image = image.convertToFormat(QImage::Format_RGB888);
+    return depuisQColor(QColor(c));
 }
 
 } // namespace
@@ -35,7 +39,7 @@ void PointsDuQuadrillage(QImage &image, QRgb point, QRgb fond, int pas)
 {
     if (image.isNull() || pas <= 0)
         return;
-    en24Bits(image);
+    image = En24Bits(image);
     const int w = image.width();
     const int h = image.height();
     for (int i = 0; i <= w / pas; ++i) {
@@ -57,36 +61,14 @@ void SuperposerTransparent(QImage &cible, const QImage &source, QPoint position,
 {
     if (cible.isNull() || source.isNull())
         return;
-    en24Bits(cible);
-    const QImage src = source.format() == QImage::Format_RGB888
-        ? source
-        : source.convertToFormat(QImage::Format_RGB888);
-    const int x0 = qMax(0, position.x());
-    const int y0 = qMax(0, position.y());
-    const int x1 = qMin(cible.width(), position.x() + src.width());
-    const int y1 = qMin(cible.height(), position.y() + src.height());
-    for (int y = y0; y < y1; ++y) {
-        const uchar *ligneSource = src.constScanLine(y - position.y());
-        uchar *ligneCible = cible.scanLine(y);
-        for (int x = x0; x < x1; ++x) {
-            const QRgb c = lirePixel(ligneSource, x - position.x());
-            if (!memeCouleur(c, transparente))
-                ecrirePixel(ligneCible, x, c);
-        }
-    }
+    TCanvas(&cible).DrawTransparent(position.x(), position.y(), source, couleurDe(transparente));
 }
 
 void RemplacerCouleur(QImage &image, QRgb ancienne, QRgb nouvelle)
 {
     if (image.isNull())
         return;
-    en24Bits(image);
-    for (int y = 0; y < image.height(); ++y) {
-        uchar *ligne = image.scanLine(y);
-        for (int x = 0; x < image.width(); ++x)
-            if (memeCouleur(lirePixel(ligne, x), ancienne))
-                ecrirePixel(ligne, x, nouvelle);
-    }
+    CopierColorBmpToColorImage(image, image, couleurDe(ancienne), couleurDe(nouvelle));
 }
 
 QImage ImageExportee(const QImage &trame, const QImage &dessin, bool avecTrame,

@@ -139,6 +139,12 @@ TColor ColorToRGB(TColor couleur)
     return depuisRgb(paletteCourante().color(r.groupe, r.role).rgb());
 }
 
+Rgb versRgb(TColor couleur)
+{
+    const TColor c = ColorToRGB(couleur);
+    return {uchar(c & 0xFF), uchar((c >> 8) & 0xFF), uchar((c >> 16) & 0xFF)};
+}
+
 QColor versQColor(TColor couleur)
 {
     const TColor rgb = ColorToRGB(couleur);

@@ -75,6 +75,14 @@ constexpr TColor clDefault = 0x20000000;
 // colour number gives black.
 TColor ColorToRGB(TColor couleur);
 
+// The three bytes of a colour's RGB value (after ColorToRGB), in the order of
+// a 24-bit scan line, for the pixel passes.
+struct Rgb
+{
+    uchar r, g, b;
+};
+Rgb versRgb(TColor couleur);
+
 // The QColor of a colour, after ColorToRGB; the high byte is not looked at.
 QColor versQColor(TColor couleur);
 // The 00BBGGRR value of a QColor (its alpha is dropped).

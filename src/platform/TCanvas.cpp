@@ -7,17 +7,6 @@
 
 namespace {
 
-struct Rgb
-{
-    uchar r, g, b;
-};
-
-Rgb versRgb(TColor couleur)
-{
-    const TColor c = ColorToRGB(couleur);
-    return {uchar(c & 0xFF), uchar((c >> 8) & 0xFF), uchar((c >> 16) & 0xFF)};
-}
-
 // The part of a picture of size taille placed at (x, y) that falls on cible, as the
 // rectangle in cible's coordinates; the source offset is (rect.x() - x, rect.y() - y).
 QRect clip(const QImage &cible, int x, int y, QSize taille)

@@ -17,17 +17,6 @@
 
 namespace {
 
-struct Rgb
-{
-    uchar r, g, b;
-};
-
-Rgb versRgb(TColor couleur)
-{
-    const TColor c = ColorToRGB(couleur);
-    return {uchar(c & 0xFF), uchar((c >> 8) & 0xFF), uchar((c >> 16) & 0xFF)};
-}
-
 // Nearest integer, halves to the even neighbour, in the default rounding mode
 // (which the programs never change), without a library call in the pixel loop:
 // adding 1.5 × 2^52 rounds x to an integer, which then stands in the low bits of
