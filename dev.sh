@@ -62,7 +62,9 @@ case "${1:-}" in
     ;;
   bench)
     build
-    for b in build/bench/bench_*; do [ -x "$b" ] && QT_QPA_PLATFORM=offscreen "$b"; done
+    for b in build/bench/bench_*; do
+      if [ -f "$b" ] && [ -x "$b" ]; then QT_QPA_PLATFORM=offscreen "$b"; fi
+    done
     ;;
   *)
     echo "usage: $0 run | test | bench | jointara" >&2
