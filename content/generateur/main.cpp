@@ -6,7 +6,7 @@
 #include "Ecriture.h"
 #include "EtauContenu.h"
 #include "Liaisons.h"
-#include "Programme.h"
+#include "ImagesProgramme.h"
 #include "Ressources.h"
 
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "Programme.h"
+#include "ImagesProgramme.h"
 
 #include "Ecriture.h"
 
