@@ -1,4 +1,4 @@
-#include "Catalogue.h"
+#include "app/Catalogue.h"
 
 #include <QFileInfo>
 

@@ -1,4 +1,4 @@
-#include "OuvertureExercice.h"
+#include "app/OuvertureExercice.h"
 
 #include <QDialog>
 #include <QEvent>

@@ -1,10 +1,10 @@
-#include "principale.h"
+#include "app/Principale.h"
 
-#include "About.h"
-#include "Dialogues.h"
-#include "IniFile.h"
-#include "Scrute.h"
-#include "Shell.h"
+#include "commun/demarrage/About.h"
+#include "platform/Dialogues.h"
+#include "platform/IniFile.h"
+#include "app/Scrute.h"
+#include "platform/Shell.h"
 
 #include <QAction>
 #include <QCloseEvent>

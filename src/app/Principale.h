@@ -3,7 +3,7 @@
 // of installed mechanisms under the difficulty menus, and the menus that open the
 // exercises, the graph without a mechanism, the web site and the about box.
 
-#include "Catalogue.h"
+#include "app/Catalogue.h"
 
 #include <QMainWindow>
 #include <array>

@@ -1,10 +1,10 @@
 // The exercise entries of the main window. Each opens its window on the chosen
 // mechanism's descriptor through OuvrirExercice.
-#include "principale.h"
+#include "app/Principale.h"
 
-#include "GrapheDesLiaisons.h"
-#include "OuvertureExercice.h"
-#include "SchemaCinematique.h"
+#include "graph/GrapheDesLiaisons.h"
+#include "app/OuvertureExercice.h"
+#include "diagram/SchemaCinematique.h"
 
 void TFormPrincipale::MenuPresentationClick(QObject *)
 {

@@ -1,9 +1,9 @@
 // The window description of the main window.
-#include "principale.h"
+#include "app/Principale.h"
 
-#include "Bitmap.h"
-#include "Scrute.h"
-#include "TImage.h"
+#include "platform/Bitmap.h"
+#include "app/Scrute.h"
+#include "platform/TImage.h"
 
 #include <QFile>
 #include <QLabel>

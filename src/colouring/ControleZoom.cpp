@@ -1,6 +1,6 @@
-#include "zoom_controle.h"
+#include "colouring/ControleZoom.h"
 
-#include "zoom_geometrie.h"
+#include "colouring/GeometrieLoupe.h"
 
 #include <QCursor>
 #include <QGuiApplication>

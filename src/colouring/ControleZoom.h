@@ -3,7 +3,7 @@
 // around the mouse pointer into its own area, and can mark the pointer with a
 // crosshair. It redraws only when the pointer has moved (or its size changed).
 
-#include "Couleur.h"
+#include "platform/Couleur.h"
 
 #include <QImage>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "zoom_geometrie.h"
+#include "colouring/GeometrieLoupe.h"
 
 #include <algorithm>
 

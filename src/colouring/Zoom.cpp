@@ -1,6 +1,6 @@
-#include "zoom.h"
+#include "colouring/Zoom.h"
 
-#include "zoom_controle.h"
+#include "colouring/ControleZoom.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -1,9 +1,9 @@
 // The window description of the Loupe.
-#include "zoom.h"
+#include "colouring/Zoom.h"
 
-#include "Couleur.h"
-#include "TImage.h"
-#include "zoom_controle.h"
+#include "platform/Couleur.h"
+#include "platform/TImage.h"
+#include "colouring/ControleZoom.h"
 
 #include <QButtonGroup>
 #include <QFrame>

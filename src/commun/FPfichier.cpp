@@ -1,6 +1,6 @@
-#include "FPfichier.h"
+#include "commun/FPfichier.h"
 
-#include "Shell.h"
+#include "platform/Shell.h"
 
 bool EffacerRepertoire(const QString &chemin)
 {

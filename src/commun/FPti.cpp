@@ -1,8 +1,8 @@
-#include "FPti.h"
+#include "commun/FPti.h"
 
-#include "Bitmap.h"
-#include "Dialogues.h"
-#include "TImage.h"
+#include "platform/Bitmap.h"
+#include "platform/Dialogues.h"
+#include "platform/TImage.h"
 
 #include <QtEndian>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Couleur.h"
-#include "TCanvas.h"
+#include "platform/Couleur.h"
+#include "platform/TCanvas.h"
 
 #include <QImage>
 

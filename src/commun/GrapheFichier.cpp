@@ -1,6 +1,6 @@
-#include "GrapheFichier.h"
+#include "commun/GrapheFichier.h"
 
-#include "IniFile.h"
+#include "platform/IniFile.h"
 
 #include <algorithm>
 

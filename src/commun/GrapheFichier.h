@@ -7,7 +7,7 @@
 // graph, the writer, and the checks that keep a file from reaching beyond the
 // tables or outside the program folder.
 
-#include "Couleur.h"
+#include "platform/Couleur.h"
 
 #include <QString>
 #include <array>

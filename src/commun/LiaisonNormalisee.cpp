@@ -1,7 +1,7 @@
-#include "LiaisonNormalisee.h"
+#include "commun/LiaisonNormalisee.h"
 
-#include "Bitmap.h"
-#include "IniFile.h"
+#include "platform/Bitmap.h"
+#include "platform/IniFile.h"
 
 QString CheminLiaisonNormalisee(const QString &dossierProgramme, int type, int vue)
 {

@@ -1,4 +1,4 @@
-#include "MessagesOuverture.h"
+#include "commun/MessagesOuverture.h"
 
 #include <QFileInfo>
 

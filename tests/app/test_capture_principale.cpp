@@ -1,9 +1,9 @@
 // The main window on the installation as the build lays it out, the shipped vice
 // chosen; its picture is saved in the build folder to be looked at.
-#include "About.h"
-#include "Dialogues.h"
-#include "TImage.h"
-#include "principale.h"
+#include "commun/demarrage/About.h"
+#include "platform/Dialogues.h"
+#include "platform/TImage.h"
+#include "app/Principale.h"
 
 #include <QAction>
 #include <QLabel>

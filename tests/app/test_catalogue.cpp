@@ -1,8 +1,8 @@
 // The main window's catalogue, built from fixture program folders.
-#include "About.h"
-#include "Catalogue.h"
-#include "Dialogues.h"
-#include "principale.h"
+#include "commun/demarrage/About.h"
+#include "app/Catalogue.h"
+#include "platform/Dialogues.h"
+#include "app/Principale.h"
 
 #include <QAction>
 #include <QDesktopServices>

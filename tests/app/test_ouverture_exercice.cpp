@@ -1,6 +1,6 @@
 // The pattern by which the main window opens an exercise window.
-#include "ErreurPlateforme.h"
-#include "OuvertureExercice.h"
+#include "platform/ErreurPlateforme.h"
+#include "app/OuvertureExercice.h"
 
 #include <QDialog>
 #include <QPointer>

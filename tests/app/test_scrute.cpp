@@ -1,4 +1,4 @@
-#include "Scrute.h"
+#include "app/Scrute.h"
 
 #include <QCoreApplication>
 #include <QDir>

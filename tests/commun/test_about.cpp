@@ -1,7 +1,7 @@
 // The about box of both programs.
-#include "About.h"
+#include "commun/demarrage/About.h"
 
-#include "TImage.h"
+#include "platform/TImage.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "FPfichier.h"
+#include "commun/FPfichier.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "Dialogues.h"
-#include "FPti.h"
-#include "TImage.h"
+#include "platform/Dialogues.h"
+#include "commun/FPti.h"
+#include "platform/TImage.h"
 
 #include <QGuiApplication>
 #include <QPalette>

@@ -1,7 +1,7 @@
-#include "GrapheFichier.h"
+#include "commun/GrapheFichier.h"
 
-#include "ErreurPlateforme.h"
-#include "IniFile.h"
+#include "platform/ErreurPlateforme.h"
+#include "platform/IniFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 // The splash window: its animation and its five-tick countdown.
-#include "AnimationSplash.h"
-#include "Splash.h"
+#include "commun/demarrage/AnimationSplash.h"
+#include "commun/demarrage/Splash.h"
 
 #include <QFile>
 #include <QMovie>

@@ -1,4 +1,4 @@
-#include "About.h"
+#include "commun/demarrage/About.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,8 +1,8 @@
 // The window description of the about box.
-#include "About.h"
+#include "commun/demarrage/About.h"
 
-#include "Bitmap.h"
-#include "TImage.h"
+#include "platform/Bitmap.h"
+#include "platform/TImage.h"
 
 #include <QFile>
 #include <QFrame>

@@ -1,4 +1,4 @@
-#include "AnimationSplash.h"
+#include "commun/demarrage/AnimationSplash.h"
 
 #include <QMovie>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "Programme.h"
+#include "commun/demarrage/Programme.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
-#include "Splash.h"
+#include "commun/demarrage/Splash.h"
 
-#include "AnimationSplash.h"
-#include "Programme.h"
+#include "commun/demarrage/AnimationSplash.h"
+#include "commun/demarrage/Programme.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

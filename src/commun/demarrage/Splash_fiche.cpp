@@ -1,7 +1,7 @@
 // The window description of the splash window.
-#include "Splash.h"
+#include "commun/demarrage/Splash.h"
 
-#include "AnimationSplash.h"
+#include "commun/demarrage/AnimationSplash.h"
 
 void TFormSplash::CreerFiche()
 {
