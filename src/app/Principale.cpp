@@ -52,6 +52,24 @@ void TFormPrincipale::FormCreate(QObject *)
     m_NbMecanismes = 0;
     ScruteDossier->Dossier = m_dossierProgramme;
     ScruteDossier->Execute();
+    DisposerMenusDifficulte();
+}
+
+void TFormPrincipale::DisposerMenusDifficulte()
+{
+    // A difficulty menu that lists no mechanism the pupil can see is a plain
+    // entry that does nothing: no arrow, no empty popup, and the menu closes
+    // when it is clicked, as after any entry.
+    for (QMenu *menu : {MenuFacile, MenuMoyenne, MenuDifficile, MenuPersonnalise}) {
+        bool listeUnMecanisme = false;
+        for (const QAction *element : menu->actions())
+            listeUnMecanisme = listeUnMecanisme || element->isVisible();
+        QAction *entree = menu->menuAction();
+        if (listeUnMecanisme && entree->menu() != menu)
+            entree->setMenu(menu);
+        else if (!listeUnMecanisme && entree->menu())
+            entree->setMenu(static_cast<QMenu *>(nullptr));
+    }
 }
 
 void TFormPrincipale::ControleAffichage(int bitsParPixel)
@@ -81,7 +99,6 @@ void TFormPrincipale::ScruteDossierFichier(QObject *, const QString &Nom)
     auto *element = new QAction(mecanisme.Nom, this);
     element->setObjectName(QStringLiteral("Mecanisme") + QString::number(i));
     element->setData(i); // its tag
-    element->setCheckable(true);
     connect(element, &QAction::triggered, this, [this, element] { MenuMecanismeOnClick(element); });
     mecanisme.ElementMenu = element;
 
@@ -102,8 +119,13 @@ void TFormPrincipale::MenuMecanismeOnClick(QObject *Sender)
     auto *element = qobject_cast<QAction *>(Sender);
     if (!element)
         return;
-    for (int k = 1; k <= m_NbMecanismes; ++k)
+    // Only the chosen mechanism carries a tick; the others show no empty box,
+    // as in the desktop's own menus.
+    for (int k = 1; k <= m_NbMecanismes; ++k) {
         TabMecanisme[k].ElementMenu->setChecked(false);
+        TabMecanisme[k].ElementMenu->setCheckable(false);
+    }
+    element->setCheckable(true);
     element->setChecked(true);
 
     const int i = element->data().toInt();

@@ -88,6 +88,7 @@ protected:
 
 private:
     void CreerFiche();
+    void DisposerMenusDifficulte();
 
     QString m_dossierProgramme;
     bool m_finDemandee = false;

@@ -86,6 +86,9 @@ void TFormPrincipale::CreerFiche()
     MenuMoyenne = sousMenu(MenuMecanismes, "MenuMoyenne", QStringLiteral("Moyenne"));
     MenuDifficile = sousMenu(MenuMecanismes, "MenuDifficile", QStringLiteral("Difficile"));
     MenuPersonnalise = sousMenu(MenuMecanismes, "MenuPersonnalise", QStringLiteral("Personnalisé"));
+    // The catalogue is read at creation; a mechanism added later still finds its
+    // menu made a sub-menu again before "Mécanismes" opens.
+    connect(MenuMecanismes, &QMenu::aboutToShow, this, [this] { DisposerMenusDifficulte(); });
 
     MenuExercice = barre->addMenu(QStringLiteral("Exercices"));
     MenuExercice->setObjectName(QStringLiteral("MenuExercice"));

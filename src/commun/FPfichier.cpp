@@ -2,6 +2,8 @@
 
 #include "platform/Shell.h"
 
+#include <QDir>
+
 bool EffacerRepertoire(const QString &chemin)
 {
     return EnvoyerALaCorbeille(chemin);
@@ -10,5 +12,14 @@ bool EffacerRepertoire(const QString &chemin)
 void RepertoireSpecial(qint32 numero, QString &chemin)
 {
     constexpr qint32 documentsPersonnels = 5;
-    chemin = numero == documentsPersonnels ? DossierDocuments() : QString();
+    if (numero != documentsPersonnels) {
+        chemin = QString();
+        return;
+    }
+    // A fresh account may not have its documents folder yet: it is made, so
+    // that the save dialogs start there and not in whatever folder is current.
+    // Where it cannot be made, the home folder, which always exists.
+    chemin = DossierDocuments();
+    if (!QDir().mkpath(chemin))
+        chemin = QDir::homePath();
 }

@@ -8,5 +8,6 @@ bool EffacerRepertoire(const QString &chemin);
 
 // The path of a special folder of the desktop, by its number: 5 is the user's
 // documents folder, the only one the programs ask for (their save dialogs start
-// there); any other number gives an empty path.
+// there), made when it does not exist yet (the home folder when it cannot be
+// made); any other number gives an empty path.
 void RepertoireSpecial(qint32 numero, QString &chemin);

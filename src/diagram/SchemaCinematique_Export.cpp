@@ -27,9 +27,19 @@ void TFormSchemaCinematique::MenuEnregistrerClick()
         symboles.append({QPoint(image->Left() - ImageFond->Left(), image->Top() - ImageFond->Top()),
                          image->Picture()});
     }
-    // Without a background built (no background kind), the strokes stand alone.
-    const QImage &trame = BmpTrame.isNull() ? BmpDessin : BmpTrame;
-    const QImage r = ImageExportee(trame, BmpDessin, avecTrame, symboles, versQColor(clBtnFace).rgb());
+    // The export gives what the window shows. With the picture hidden (no
+    // background kind, or an opening refused after an earlier exercise) the
+    // window shows neither background nor strokes, whatever the two layers
+    // still hold: the picture is blank, of the hidden picture's size.
+    const QRgb face = versQColor(clBtnFace).rgb();
+    QImage vide;
+    if (ImageFond->isHidden()) {
+        vide = QImage(qMax(1, ImageFond->Width()), qMax(1, ImageFond->Height()), QImage::Format_RGB888);
+        vide.fill(face);
+    }
+    const QImage &dessin = ImageFond->isHidden() ? vide : BmpDessin;
+    const QImage &trame = ImageFond->isHidden() || BmpTrame.isNull() ? dessin : BmpTrame;
+    const QImage r = ImageExportee(trame, dessin, avecTrame, symboles, face);
     EnregistrerBitmap(r, SavePictureDialog.FileName);
 }
 

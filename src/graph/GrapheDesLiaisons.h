@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <array>
+#include <optional>
 
 class QAction;
 class QFrame;
@@ -89,6 +90,7 @@ public:
     QWidget *ClientScrollBox = nullptr; // the scroll box's client area
     TImage *ImageFond = nullptr;
     TImage *ImageBati = nullptr;
+    QScrollArea *DefilementPanel = nullptr; // scrolls Panel in a short window
     QWidget *Panel = nullptr;
     QWidget *StatusBar = nullptr;
     QLabel *StatusPanel1 = nullptr;
@@ -200,6 +202,22 @@ public:
     // ---- Hyperstatism
     void BoutonHyperstatismeClick();
 
+    // ---- Changes since the graph was opened or saved
+    // What a save would write now.
+    GrapheFichier GrapheAffiche() const;
+    // True when the graph differs from what the last opening or save left.
+    bool GrapheModifie() const;
+    // Asks to save a changed graph before it is thrown away: true when the
+    // caller may go on (not changed, saved, or the pupil does not want it).
+    bool ConfirmerAbandon();
+    // The graph shown is the one opened or saved.
+    void NoterGrapheEnregistre();
+    // The window holds no graph the pupil could lose.
+    void OublierGraphe();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void CreerFiche();
     void CreerPanneauLiaison();
@@ -220,4 +238,8 @@ private:
     // Set when a press has already given the picture its click (after the
     // colour dialog); the click of that press's release is then not repeated.
     std::array<bool, MaxCe + 1> m_clicDejaDonne{};
+    // The graph as the last opening or save left it; none while the window is empty.
+    std::optional<GrapheFichier> m_grapheReference;
+    bool m_fermetureAccordee = false;
+    bool m_questionFermeture = false;
 };

@@ -104,6 +104,7 @@ void TFormGrapheDesLiaisons::CeInitialisation()
         TabCe[i].Information.clear();
     }
     Deplacement = false;
+    OublierGraphe();
 }
 
 void TFormGrapheDesLiaisons::CeEdition(bool dispositionAutomatique)
@@ -120,6 +121,9 @@ void TFormGrapheDesLiaisons::CeEdition(bool dispositionAutomatique)
         }
     }
     AjusterZoneDefilement();
+    // Every opening and every new graph ends its loading here: this is the
+    // graph as opened, which the pupil changes from now on.
+    NoterGrapheEnregistre();
 }
 
 void TFormGrapheDesLiaisons::CeConvertirBmpToImage(int i)

@@ -186,6 +186,8 @@ void TFormGrapheDesLiaisons::OuvrirGDL(const QString &chemin)
 
 void TFormGrapheDesLiaisons::MenuNouveauClick()
 {
+    if (!ConfirmerAbandon())
+        return;
     const QString dossier = m_dossierProgramme + QStringLiteral("/sansmecanisme/graphe_des_liaisons/");
     const ReponseNombreCe reponse = LireNombreCe(
         InputBox(QStringLiteral("Boîte de saisie"), QStringLiteral("Combien de classes d'équivalence y a t'il ?"),
@@ -206,6 +208,8 @@ void TFormGrapheDesLiaisons::MenuNouveauClick()
 
 void TFormGrapheDesLiaisons::MenuOuvrirClick()
 {
+    if (!ConfirmerAbandon())
+        return;
     OpenDialog.InitialDir = m_dossierProgramme;
     if (!OpenDialog.Execute())
         return;
@@ -221,8 +225,10 @@ void TFormGrapheDesLiaisons::MenuEnregistrerClick()
     QString documents;
     RepertoireSpecial(5, documents);
     SaveDialog.InitialDir = documents;
-    if (SaveDialog.Execute())
+    if (SaveDialog.Execute()) {
         Enregistrer(SaveDialog.FileName);
+        NoterGrapheEnregistre();
+    }
 }
 
 void TFormGrapheDesLiaisons::MenuFermerClick()

@@ -19,12 +19,16 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QVBoxLayout>
 
 TFormGrapheDesLiaisons *FormGrapheDesLiaisons = nullptr;
 
 namespace {
+
+// The width of the right-hand panel.
+constexpr int LargeurPanel = 282;
 
 QPushButton *bouton(QWidget *parent, const QString &legende, int left, int top, int w, int h)
 {
@@ -144,11 +148,22 @@ void TFormGrapheDesLiaisons::CreerFiche()
     PanelStatusBar->setAutoFillBackground(true);
     PanelStatusBar->setGeometry(8, 8, 25, 25);
 
-    // The right-hand panel: the five buttons, then the joint panel.
-    Panel = new QWidget(centre);
+    // The right-hand panel: the five buttons, then the joint panel. In a window
+    // shorter than the panel (a small laptop or a projector), it scrolls
+    // vertically, so that every control of the joint panel stays in reach.
+    DefilementPanel = new QScrollArea(centre);
+    DefilementPanel->setObjectName(QStringLiteral("DefilementPanel"));
+    DefilementPanel->setFrameStyle(QFrame::NoFrame);
+    DefilementPanel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    DefilementPanel->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    DefilementPanel->setWidgetResizable(true);
+    DefilementPanel->setFixedWidth(LargeurPanel);
+    DefilementPanel->installEventFilter(this);
+    Panel = new QWidget;
     Panel->setObjectName(QStringLiteral("Panel"));
-    Panel->setFixedWidth(282);
-    horizontal->addWidget(Panel);
+    Panel->setFixedWidth(LargeurPanel);
+    DefilementPanel->setWidget(Panel);
+    horizontal->addWidget(DefilementPanel);
 
     BoutonCreer = bouton(Panel, QStringLiteral("Créer liaison"), 8, 8, 81, 25);
     BoutonEditer = bouton(Panel, QStringLiteral("Editer liaison"), 96, 8, 89, 25);
@@ -283,6 +298,9 @@ void TFormGrapheDesLiaisons::CreerPanneauLiaison()
     BoutonFermer = bouton(PanelLiaison, QStringLiteral("Fermer"), 8, 568, 75, 25);
     connect(BoutonFermer, &QPushButton::clicked, this, [this] { BoutonFermerClick(); });
 
+    // The panel is as tall as what it holds, with the margin of its top.
+    Panel->setMinimumHeight(PanelLiaison->y() + PanelLiaison->height() + 8);
+
     PanelLiaison->hide();
 }
 
@@ -317,5 +335,12 @@ bool TFormGrapheDesLiaisons::eventFilter(QObject *objet, QEvent *event)
     // The client area is never smaller than what the scroll box shows.
     if (ScrollBox && objet == ScrollBox->viewport() && event->type() == QEvent::Resize)
         AjusterZoneDefilement();
+    // The panel's scroll bar, when it shows, takes room beside the panel, not
+    // over it: the drawing area gives up that width.
+    if (DefilementPanel && objet == DefilementPanel && event->type() == QEvent::Resize) {
+        const bool court = DefilementPanel->height() < Panel->minimumHeight();
+        const int barre = court ? DefilementPanel->verticalScrollBar()->sizeHint().width() : 0;
+        DefilementPanel->setFixedWidth(LargeurPanel + barre);
+    }
     return QMainWindow::eventFilter(objet, event);
 }

@@ -93,6 +93,20 @@ void TScrollBox::AjusterDefilement()
         droite = qMax(droite, enfant->x() + enfant->width() + x0);
         bas = qMax(bas, enfant->y() + enfant->height() + y0);
     }
+    // Content that fits in the room the box has without any bar needs none,
+    // whatever bars show now: a bar shown earlier takes room that would
+    // otherwise keep the bars for good (a box made small and then big again).
+    const QSize plein = maximumViewportSize();
+    if (droite <= plein.width() && bas <= plein.height()) {
+        horizontalScrollBar()->setRange(0, 0);
+        horizontalScrollBar()->setPageStep(plein.width());
+        verticalScrollBar()->setRange(0, 0);
+        verticalScrollBar()->setPageStep(plein.height());
+        horizontalScrollBar()->setSingleStep(8);
+        verticalScrollBar()->setSingleStep(8);
+        m_ajustement = false;
+        return;
+    }
     // Each scroll bar that shows takes room from the other direction: settle
     // both, the second pass seeing the bars that the first one showed.
     for (int passe = 0; passe < 2; ++passe) {

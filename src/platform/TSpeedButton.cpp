@@ -118,7 +118,24 @@ void TSpeedButton::paintEvent(QPaintEvent *)
         option.state |= QStyle::State_Sunken | QStyle::State_On;
     else
         option.state |= QStyle::State_Raised;
-    if (!m_plat || enfonce || m_survol) {
+    if (m_enfonce && !m_plat) {
+        // A button that stays down (the chosen one of its group) is sunk into
+        // the panel with a darker face, drawn across its whole frame: its glyph
+        // covers most of it, and the style's pressed face alone, a shade darker
+        // than the raised one, would hardly tell it from the others.
+        const QPalette &pal = palette();
+        const int d = width() - 1;
+        const int b = height() - 1;
+        p.fillRect(rect(), pal.color(QPalette::Dark));
+        p.setPen(pal.color(QPalette::Shadow));
+        p.drawLine(0, 0, d, 0);
+        p.drawLine(0, 0, 0, b);
+        p.drawLine(1, 1, d - 1, 1);
+        p.drawLine(1, 1, 1, b - 1);
+        p.setPen(pal.color(QPalette::Button));
+        p.drawLine(1, b, d, b);
+        p.drawLine(d, 1, d, b);
+    } else if (!m_plat || enfonce || m_survol) {
         if (m_plat)
             style()->drawPrimitive(QStyle::PE_PanelButtonTool, &option, &p, this);
         else

@@ -40,6 +40,9 @@ QStringList descripteur(const QString &nom, const QString &validite, const QStri
     return l;
 }
 
+// Descriptors as (difficulty, Validite).
+using Descripteurs = QList<QPair<int, int>>;
+
 QStringList captions(const QMenu *menu)
 {
     QStringList l;
@@ -270,6 +273,80 @@ private slots:
         b->trigger();
         QVERIFY(b->isChecked());
         QVERIFY(!a->isChecked());
+    }
+
+    void menuDeDifficulteVide_data()
+    {
+        // Descriptors (difficulty, Validite); then which of the four difficulty
+        // entries open a sub-menu.
+        QTest::addColumn<Descripteurs>("mecanismes");
+        QTest::addColumn<QList<bool>>("sousMenus"); // Facile, Moyenne, Difficile, Personnalisé
+        QTest::newRow("aucun mécanisme") << Descripteurs{} << QList<bool>{false, false, false, false};
+        QTest::newRow("un facile") << Descripteurs{{1, 1}} << QList<bool>{true, false, false, false};
+        QTest::newRow("moyen caché seulement")
+            << Descripteurs{{2, 0}, {3, 1}} << QList<bool>{false, false, true, false};
+        QTest::newRow("tous") << Descripteurs{{0, 1}, {1, 1}, {2, 1}, {3, 1}}
+                              << QList<bool>{true, true, true, true};
+    }
+    void menuDeDifficulteVide()
+    {
+        QFETCH(Descripteurs, mecanismes);
+        QFETCH(QList<bool>, sousMenus);
+        for (int k = 0; k < mecanismes.size(); ++k)
+            ecrireDescripteur(m_programme + QStringLiteral("M%1.sch").arg(k),
+                              descripteur(QStringLiteral("M%1").arg(k), QString::number(mecanismes[k].second),
+                                          QString::number(mecanismes[k].first)));
+        DialoguesScript script;
+        TFormPrincipale f(m_programme);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const QList<QMenu *> menus{f.MenuFacile, f.MenuMoyenne, f.MenuDifficile, f.MenuPersonnalise};
+        QCOMPARE(captions(f.MenuMecanismes), (QStringList{"Facile", "Moyenne", "Difficile", "Personnalisé"}));
+        for (int d = 0; d < 4; ++d) {
+            QAction *entree = f.MenuMecanismes->actions().value(d);
+            QCOMPARE(entree, menus[d]->menuAction());
+            QCOMPARE(entree->menu() != nullptr, sousMenus[d]);
+            QVERIFY(entree->isVisible());
+            QVERIFY(entree->isEnabled());
+
+            // Clicked as the pupil clicks it: an empty one closes the menu, a
+            // full one opens its sub-menu and leaves the menu open.
+            f.MenuMecanismes->popup(f.mapToGlobal(QPoint(10, 10)));
+            QTRY_VERIFY(f.MenuMecanismes->isVisible());
+            QTest::mouseClick(f.MenuMecanismes, Qt::LeftButton, {}, f.MenuMecanismes->actionGeometry(entree).center());
+            if (sousMenus[d]) {
+                QTRY_VERIFY(menus[d]->isVisible());
+                QVERIFY(f.MenuMecanismes->isVisible());
+                menus[d]->hide();
+                f.MenuMecanismes->hide();
+            } else {
+                QTRY_VERIFY(!f.MenuMecanismes->isVisible());
+                QVERIFY(!menus[d]->isVisible());
+            }
+        }
+        QVERIFY(script.Journal().isEmpty());
+        QCOMPARE(f.MecanismeCourant(), QString());
+    }
+
+    void seulLeChoixEstCoche()
+    {
+        // No empty box beside the mechanisms not chosen; the tick on the chosen one.
+        ecrireDescripteur(m_programme + "A.sch", descripteur("Mécanisme A", "1", "1"));
+        ecrireDescripteur(m_programme + "B.sch", descripteur("Mécanisme B", "1", "1"));
+        DialoguesScript script;
+        TFormPrincipale f(m_programme);
+        QAction *a = f.MenuFacile->actions().value(0);
+        QAction *b = f.MenuFacile->actions().value(1);
+        QVERIFY(a && b);
+        QVERIFY(!a->isCheckable());
+        QVERIFY(!b->isCheckable());
+        b->trigger();
+        QVERIFY(!a->isCheckable());
+        QVERIFY(b->isCheckable() && b->isChecked());
+        a->trigger();
+        QVERIFY(a->isCheckable() && a->isChecked());
+        QVERIFY(!b->isCheckable());
+        QCOMPARE(f.MecanismeCourant(), QStringLiteral("A"));
     }
 
     void messageDAffichage_data()

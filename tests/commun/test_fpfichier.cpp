@@ -64,6 +64,43 @@ private slots:
         RepertoireSpecial(numero, chemin);
         QCOMPARE(chemin, attendu);
     }
+
+    // A fresh account: the documents folder does not exist until a save dialog
+    // asks for it; it is then made, so that the dialog can start there.
+    void repertoire_special_cree_les_documents()
+    {
+        const QString documents = racine->filePath(QStringLiteral("home/Documents"));
+        QDir(documents).removeRecursively();
+        QVERIFY(!QFileInfo::exists(documents));
+        QString chemin;
+        RepertoireSpecial(5, chemin);
+        QCOMPARE(chemin, documents);
+        QVERIFY(QFileInfo(documents).isDir());
+        // Asked again, the same folder, whatever it holds.
+        ecrire(documents + QStringLiteral("/graphe.gdl"));
+        RepertoireSpecial(5, chemin);
+        QCOMPARE(chemin, documents);
+        QVERIFY(QFileInfo::exists(documents + QStringLiteral("/graphe.gdl")));
+    }
+
+    // A documents folder that cannot be made (a file stands in its way): the
+    // home folder, which exists, rather than a folder that does not.
+    void repertoire_special_impossible_a_creer()
+    {
+        ecrire(racine->filePath(QStringLiteral("home/fichier")));
+        const QString reglages = racine->filePath(QStringLiteral("config/user-dirs.dirs"));
+        QDir().mkpath(racine->filePath(QStringLiteral("config")));
+        {
+            QFile f(reglages);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("XDG_DOCUMENTS_DIR=\"$HOME/fichier/Documents\"\n");
+        }
+        QString chemin;
+        RepertoireSpecial(5, chemin);
+        QFile::remove(reglages);
+        QCOMPARE(chemin, QDir::homePath());
+        QVERIFY(QFileInfo(chemin).isDir());
+    }
 };
 
 int main(int argc, char **argv)

@@ -10,6 +10,7 @@
 #include <QEnterEvent>
 #include <QSlider>
 #include <QMessageBox>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
 
@@ -43,6 +44,7 @@ private slots:
     }
     void etau();
     void sansMecanisme();
+    void editionSurLEcran();
 };
 
 void TestGrapheCapture::etau()
@@ -167,6 +169,33 @@ void TestGrapheCapture::sansMecanisme()
     colorerTout(*f);
     creerLiaison(*f, 1, 9, 6, 0);
     QVERIFY(f->grab().save(sortie(QStringLiteral("graphe_sans_mecanisme.png"))));
+}
+
+void TestGrapheCapture::editionSurLEcran()
+{
+    // Maximised on the screen it runs on (run under Xvfb at 1280 x 720 or
+    // 1024 x 600 to see a small laptop or a projector), a joint being edited:
+    // the panel as it shows, then scrolled down to "Fermer".
+    auto f = std::make_unique<TFormGrapheDesLiaisons>(nullptr, prog());
+    FormGrapheDesLiaisons = f.get();
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    {
+        DialoguesScript script;
+        f->OuvrirSCH(prog() + QStringLiteral("Etau.sch"));
+    }
+    colorerTout(*f);
+    creerLiaison(*f, 2, 1, 2, 1);
+    f->BoutonEditer->click();
+    cliquer(f->TabLiaison[1].Image);
+    QCoreApplication::processEvents();
+    const QSize ecran = f->screen()->size();
+    const QString nom = QStringLiteral("graphe_edition_%1x%2").arg(ecran.width()).arg(ecran.height());
+    QVERIFY(f->grab().save(sortie(nom + QStringLiteral(".png"))));
+    f->DefilementPanel->ensureWidgetVisible(f->BoutonFermer);
+    QCoreApplication::processEvents();
+    QVERIFY(f->grab().save(sortie(nom + QStringLiteral("_defile.png"))));
+    f->BoutonFermer->click();
 }
 
 QTEST_MAIN(TestGrapheCapture)

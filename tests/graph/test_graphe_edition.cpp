@@ -119,6 +119,8 @@ void TestGrapheEdition::transitions()
             else if (m == QLatin1String("vue"))
                 cliquer(f->ImageLiaison2D[mots[++k].toInt()]);
             else if (m == QLatin1String("nouveau")) {
+                if (f->GrapheModifie())
+                    script.Bouton(mrNo); // the changed graph is not saved
                 script.Texte(QStringLiteral("3"));
                 f->MenuNouveauClick();
             } else if (m == QLatin1String("ouvrir"))

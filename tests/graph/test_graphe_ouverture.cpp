@@ -344,16 +344,18 @@ void TestGrapheOuverture::nouveau()
     const bool outils = f->MenuOutils->menuAction()->isVisible();
 
     DialoguesScript script;
+    script.Bouton(mrNo); // the changed graph is not saved
     if (reponse == QLatin1String("(annuler)"))
         script.Annuler();
     else
         script.Texte(reponse);
     f->MenuNouveauClick();
-    QCOMPARE(script.Journal().first().genre, DialoguesScript::Saisie);
-    QCOMPARE(script.Journal().first().titre, QStringLiteral("Boîte de saisie"));
-    QCOMPARE(script.Journal().first().texte, QStringLiteral("Combien de classes d'équivalence y a t'il ?"));
-    QVERIFY(script.Journal().first().defaut.isEmpty());
-    QCOMPARE(script.Journal().size(), message.isEmpty() ? 1 : 2);
+    const DialoguesScript::Entree saisie = script.Journal().value(1);
+    QCOMPARE(saisie.genre, DialoguesScript::Saisie);
+    QCOMPARE(saisie.titre, QStringLiteral("Boîte de saisie"));
+    QCOMPARE(saisie.texte, QStringLiteral("Combien de classes d'équivalence y a t'il ?"));
+    QVERIFY(saisie.defaut.isEmpty());
+    QCOMPARE(script.Journal().size(), message.isEmpty() ? 2 : 3);
     if (!message.isEmpty())
         QCOMPARE(script.Dernier().texte, message);
 
