@@ -82,7 +82,7 @@ void TAlerteBureau::Execute()
     m_fermer->setGeometry(largeur - 22, 3, 19, 19);
     m_entete->setGeometry(10, 4, largeur - 10 - 24, hauteurEntete - 4);
     m_entete->setText(HeaderText);
-    m_message->setGeometry(10, hauteurEntete + 4, largeur - 20, qMax(0, hauteur - hauteurEntete - 8));
+    m_message->setGeometry(10, hauteurEntete + 3, largeur - 20, qMax(0, hauteur - hauteurEntete - 5));
     m_message->setText(Dialogues::TexteAffiche(MessageText));
 
     QList<TAlerteBureau *> &montrees = alertesMontrees();
@@ -92,10 +92,18 @@ void TAlerteBureau::Execute()
     move(Position(zone, size(), int(montrees.size())));
     montrees.append(this);
 
-    setWindowOpacity(0.0);
+    opacite(0.0);
     show();
-    raise();
     commencer(Apparition);
+}
+
+void TAlerteBureau::opacite(qreal niveau)
+{
+    m_opacite = niveau;
+    // The window system without a screen (the tests') has no see-through windows
+    // and says so at every step.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        setWindowOpacity(niveau);
 }
 
 void TAlerteBureau::commencer(Phase phase)
@@ -115,7 +123,7 @@ void TAlerteBureau::commencer(Phase phase)
         m_minuterie->start(qMax(1, StyleOptions.FadeInDuration / pasFondu));
         return;
     case Affichage:
-        setWindowOpacity(1.0);
+        opacite(1.0);
         m_minuterie->start(qMax(0, StyleOptions.DisplayDuration));
         return;
     case Disparition:
@@ -137,7 +145,7 @@ void TAlerteBureau::pas()
         return;
     case Apparition:
         ++m_pas;
-        setWindowOpacity(qreal(m_pas) / pasFondu);
+        opacite(qreal(m_pas) / pasFondu);
         if (m_pas >= pasFondu)
             commencer(Affichage);
         return;
@@ -146,7 +154,7 @@ void TAlerteBureau::pas()
         return;
     case Disparition:
         ++m_pas;
-        setWindowOpacity(1.0 - qreal(m_pas) / pasFondu);
+        opacite(1.0 - qreal(m_pas) / pasFondu);
         if (m_pas >= pasFondu)
             close();
         return;
