@@ -21,7 +21,7 @@ QList<TAlerteBureau *> &alertesMontrees()
     return liste;
 }
 
-constexpr int margeEcran = 8;  // from the screen's edges
+constexpr int margeEcran = 8;   // from the screen's edges
 constexpr int ecartAlertes = 6; // between two stacked alerts
 constexpr int hauteurEntete = 24;
 
@@ -113,8 +113,7 @@ void TAlerteBureau::commencer(Phase phase)
     m_minuterie->stop();
     const int pasFondu = qMax(1, StyleOptions.FadeSteps);
     switch (phase) {
-    case Cachee:
-        return;
+    case Cachee: return;
     case Apparition:
         if (StyleOptions.FadeInDuration <= 0) {
             commencer(Affichage);
@@ -140,18 +139,14 @@ void TAlerteBureau::pas()
 {
     const int pasFondu = qMax(1, StyleOptions.FadeSteps);
     switch (m_phase) {
-    case Cachee:
-        m_minuterie->stop();
-        return;
+    case Cachee: m_minuterie->stop(); return;
     case Apparition:
         ++m_pas;
         opacite(qreal(m_pas) / pasFondu);
         if (m_pas >= pasFondu)
             commencer(Affichage);
         return;
-    case Affichage:
-        commencer(Disparition);
-        return;
+    case Affichage: commencer(Disparition); return;
     case Disparition:
         ++m_pas;
         opacite(1.0 - qreal(m_pas) / pasFondu);

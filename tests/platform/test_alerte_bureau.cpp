@@ -43,7 +43,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("affiche");
         QTest::newRow("pieces") << QStringLiteral("Pièces trouvées : 2-4\r\rPar rapport à la dernière validation,\r"
-                                                 "nouvelles pièces trouvées : 2-4")
+                                                  "nouvelles pièces trouvées : 2-4")
                                 << QStringLiteral("Pièces trouvées : 2-4\n\nPar rapport à la dernière validation,\n"
                                                   "nouvelles pièces trouvées : 2-4");
         // The longest report of a check, which wraps.
@@ -169,8 +169,8 @@ private slots:
         QTest::mousePress(a, Qt::LeftButton, {}, prise);
         // QTest's moves carry no button: send the drag as the window system would.
         QMouseEvent deplacement(QEvent::MouseMove, QPointF(prise + QPoint(-40, -30)),
-                                QPointF(a->mapToGlobal(prise + QPoint(-40, -30))), Qt::NoButton,
-                                Qt::LeftButton, Qt::NoModifier);
+                                QPointF(a->mapToGlobal(prise + QPoint(-40, -30))), Qt::NoButton, Qt::LeftButton,
+                                Qt::NoModifier);
         QApplication::sendEvent(a, &deplacement);
         QTest::mouseRelease(a, Qt::LeftButton, {}, prise + QPoint(-40, -30));
         QCOMPARE(a->pos(), bouge ? depart + QPoint(-40, -30) : depart);
