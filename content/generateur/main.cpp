@@ -1,10 +1,10 @@
 // Writes the content installed beside the programs. Usage:
 //   kinovel_generateur [--installation DIR] [--programme DIR] [--animation DIR]
-// --installation: the catalogue, the glyph, sansmecanisme/ and the vice;
+// --installation: the catalogue, the glyph, sansmecanisme/ and the mechanisms;
 // --programme: the pictures built into Kinovel; --animation: the start-up frames.
 
 #include "Ecriture.h"
-#include "EtauContenu.h"
+#include "ContenuMecanisme.h"
 #include "Liaisons.h"
 #include "ImagesProgramme.h"
 #include "Ressources.h"
@@ -32,7 +32,7 @@ int main(int argc, char **argv)
         if (!installation.isEmpty()) {
             liaisons::ecrireCatalogue(installation);
             ressources::ecrireRessources(installation);
-            etau::ecrireMecanisme(installation);
+            mecanisme::ecrireMecanismes(installation);
         }
         if (!images.isEmpty())
             programme::ecrireImages(images);
