@@ -211,7 +211,7 @@ QImage dessinClasse(const Mecanisme &m, int classe)
     const Description &d = m.d();
     // One scale for every class so that the pupil sees the parts' true sizes;
     // room is left for the colour square (top left) and the bâti mark (bottom right).
-    constexpr double echelle = 0.42;
+    const double echelle = d.echelleClasses;
     constexpr int margeHaut = 14, margeBas = 26;
     QList<int> dessinees;
     QRectF boite;

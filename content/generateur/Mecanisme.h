@@ -84,6 +84,7 @@ struct Description {
     QString echelle;   // title block: scale
     QString image;     // file name of the drawing shown by the description page
     QSize taille;
+    double echelleClasses = 0.42;  // one scale for every class picture of the graph
     QList<Piece> pieces;
     QList<Classe> classes;
     QList<Forme> formes;

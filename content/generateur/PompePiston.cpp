@@ -98,6 +98,7 @@ Description description()
     d.echelle = QStringLiteral("Échelle 1:2");
     d.image = QStringLiteral("pompepiston.png");
     d.taille = QSize(900, 600);
+    d.echelleClasses = 0.6;
     const QPoint p = P.toPoint(), q = Q.toPoint(), h = H.toPoint();
     d.pieces = {
         {1, QStringLiteral("Corps"), 1, QStringLiteral("EN-GJL-250"),

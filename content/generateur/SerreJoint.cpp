@@ -82,6 +82,7 @@ Description description()
     d.echelle = QStringLiteral("Échelle 1:2");
     d.image = QStringLiteral("serrejoint.png");
     d.taille = QSize(900, 600);
+    d.echelleClasses = 0.5;
     d.pieces = {
         {1, QStringLiteral("Barre"), 1, QStringLiteral("C45"),
          QStringLiteral("Profilé étiré 25 × 8, guide le mors mobile"), {330, 115}, {330, 45}},
@@ -117,22 +118,33 @@ Description description()
         {3, 4, 6, 1, 0},  // sphérique of the pad on the screw's ball
     };
     QList<Forme> &f = d.formes;
-    // The jaws wrap the bar, which passes through them.
-    f.append({morsFixe, bati, rect(60, 80, 175, 150).united(rect(85, 150, 155, 460)).united(rect(85, 340, 205, 460)),
+    // Each shape has the holes through which the others pass, so that a class
+    // drawn alone shows them; in the section the parts drawn later fill them.
+    const QPainterPath passageBarre = rect(70, 100, 840, 130);
+    const QPainterPath passageVis = rect(245, axe - rayonVis, 796, axe + rayonVis);
+    f.append({morsFixe, bati,
+              rect(60, 80, 175, 150).united(rect(85, 150, 155, 460)).united(rect(85, 340, 205, 460))
+                  .subtracted(passageBarre),
               135, 9});
-    f.append({morsMobile, classeMorsMobile, rect(500, 80, 620, 150).united(rect(525, 150, 595, 450)), 135, 9});
-    f.append({barre_, bati, rect(70, 100, 840, 130), 45, 8});
+    f.append({morsMobile, classeMorsMobile,
+              rect(500, 80, 620, 150).united(rect(525, 150, 595, 450)).subtracted(passageBarre)
+                  .subtracted(passageVis).subtracted(rect(540, 380, 580, 420)),
+              135, 9});
+    f.append({barre_, bati, passageBarre, 45, 8});
     f.append({rivet, bati, rivetVertical(100), 0, 0});
     f.append({rivet, bati, rivetVertical(135), 0, 0});
-    // The pad's socket wraps the ball; the screw drawn over it hides the ball's place.
-    f.append({patin, classePatin, rect(245, 360, 275, 440).united(cercle(QPointF(290, axe), 22)), 45, 5});
-    f.append({ecrou, classeMorsMobile, rect(540, 380, 580, 420), 45, 4});
+    // The pad's socket wraps the screw's ball.
+    f.append({patin, classePatin,
+              rect(245, 360, 275, 440).united(cercle(QPointF(290, axe), 22)).subtracted(cercle(QPointF(290, axe), 14))
+                  .subtracted(rect(290, axe - rayonVis, 320, axe + rayonVis)),
+              45, 5});
+    f.append({ecrou, classeMorsMobile, rect(540, 380, 580, 420).subtracted(passageVis), 45, 4});
     QPainterPath manche;
     manche.addRoundedRect(QRectF(680, 370, 170, 60), 16, 16);
-    f.append({poignee, classeVis, manche, 135, 7});
+    f.append({poignee, classeVis, manche.subtracted(passageVis).subtracted(rect(752, 372, 762, 428)), 135, 7});
     const QPainterPath tige = poly({{290, axe - rayonVis}, {796, axe - rayonVis}, {800, axe - rayonVis + 4},
                                     {800, axe + rayonVis - 4}, {796, axe + rayonVis}, {290, axe + rayonVis}});
-    f.append({vis, classeVis, tige.united(cercle(QPointF(290, axe), 14)), 0, 0});
+    f.append({vis, classeVis, tige.united(cercle(QPointF(290, axe), 14)).subtracted(rect(752, 372, 762, 428)), 0, 0});
     f.append({goupille, classeVis, rect(752, 372, 762, 428), 0, 0});
 
     // The screw's thread, where it works in the nut and beyond.
