@@ -4,11 +4,11 @@
 // catalogue has the pictures and the static unknowns the graph window needs.
 // Each check on a mechanism runs over every shipped mechanism.
 
-#include "Bitmap.h"
-#include "Couleur.h"
-#include "ErreurPlateforme.h"
-#include "IniFile.h"
-#include "Windows1252.h"
+#include "platform/Bitmap.h"
+#include "platform/Couleur.h"
+#include "platform/ErreurPlateforme.h"
+#include "platform/IniFile.h"
+#include "platform/Windows1252.h"
 
 #include <QDirIterator>
 #include <QFile>
