@@ -4,7 +4,7 @@
 
 #include "OutilsFenetre.h"
 
-#include "IniFile.h"
+#include "platform/IniFile.h"
 
 #include <QFile>
 
