@@ -1,6 +1,7 @@
 // The degree of hyperstatism of each shipped mechanism, computed by the graph
 // window from the mechanism's correct graph: as shipped (every joint in its
-// plane view) and in space (the same joints without plane views).
+// plane view) and in space (the same joints without plane views). The window
+// showing each correct graph is photographed into the build folder.
 
 #include "OutilsFenetre.h"
 
@@ -87,6 +88,10 @@ void TestGrapheMecanismes::hyperstatisme()
         QVERIFY2(script.Journal().isEmpty(), qPrintable(script.Textes().join(QLatin1Char('|'))));
     }
     QCOMPARE(etat(*f), QStringLiteral("repos"));
+    if (!espace) {
+        f->resize(1280, 1000);
+        QVERIFY(f->grab().save(QStringLiteral(CAPTURES_DIR "/graphe_corrige_%1.png").arg(mecanisme.toLower())));
+    }
 
     DialoguesScript script;
     script.Texte(QString::number(me));
