@@ -20,7 +20,7 @@ class TestGrapheMecanismes : public QObject
     static QString prog() { return QStringLiteral(KINOVEL_DIR "/"); }
 
 private slots:
-    void initTestCase() { isolerDossiersUtilisateur(maison); }
+    void initTestCase() { isolerDossiersUtilisateur(maison.path()); }
     void hyperstatisme_data();
     void hyperstatisme();
 };
