@@ -193,12 +193,11 @@ void ecrireAideGraphe(const Mecanisme &m, const QString &chemin)
     const Description &d = m.d();
     QString classes;
     for (int i = 0; i < d.classes.size(); ++i)
-        classes += QStringLiteral("<li>Classe %1 : %2</li>\n").arg(i + 1).arg(echapper(d.classes[i].information));
+        classes += QStringLiteral("<li><b>Classe %1</b> – %2</li>\n").arg(i + 1).arg(echapper(d.classes[i].information));
     const QString corps = QStringLiteral(R"(<h1>Graphe des liaisons : %1</h1>
 <h2>Les classes d'équivalence</h2>
 <ul>
 %2</ul>
-%3
 <h2>Le calcul de l'hyperstatisme</h2>
 <p>Le bouton «&nbsp;Calculer l'hyperstatisme&nbsp;» calcule
 <span class="formule">h = me + mi + is − k × n</span>&nbsp;:</p>
@@ -211,6 +210,7 @@ sur elle-même sans rien changer au fonctionnement)&nbsp;;</li>
 </ul>
 <p>h = 0&nbsp;: le mécanisme est isostatique&nbsp;; h &gt; 0&nbsp;: il est hyperstatique, il faut des tolérances
 précises pour pouvoir le monter.</p>
+%3
 )").arg(echapper(d.nom), classes, d.textes.aideGraphe);
     enregistrerTexte(chemin, page(QStringLiteral("Graphe des liaisons"), corps).toUtf8());
 }

@@ -66,7 +66,10 @@ et par la bague d'arrêt.</li>
 et, à travers la vis, par l'hélicoïdale et le pivot. Dans l'espace, is = 5 + 5 + 5 + 4 = 19 et n = 3. Avec une mobilité
 externe (la rotation de la vis, qui fait avancer le mors) et deux mobilités internes (le levier qui glisse et
 tourne dans la tête de la vis), h = 1 + 2 + 19 − 18 = 4&nbsp;: l'étau est hyperstatique d'ordre 4. C'est pourquoi
-le taraudage du corps et la glissière doivent être bien alignés.</p>)");
+le taraudage du corps et la glissière doivent être bien alignés.</p>
+<p>Dans le plan du dessin, le pivot, vu de face, a 3 inconnues et les autres liaisons 2&nbsp;: is = 2 + 2 + 3 + 2 = 9.
+Avec la rotation de la vis (me = 1) et le glissement du levier dans la tête de la vis (mi = 1),
+h = 1 + 1 + 9 − 3 × 3 = 2&nbsp;: même dans le plan, le mors mobile est guidé deux fois.</p>)");
     return t;
 }
 

@@ -65,7 +65,10 @@ poignée, et lesquelles restent immobiles par rapport à la barre.</li>
 toujours isostatique, et le calcul le confirme.</p>
 <p>Dans l'espace, is = 5 + 5 + 3 = 13 et n = 3. Il y a deux mobilités externes, le glissement du mors mobile et la
 rotation de la vis, et trois mobilités internes, les trois rotations du patin sur sa rotule&nbsp;:
-h = 2 + 3 + 13 − 6 × 3 = 0. Le serre-joint est isostatique.</p>)");
+h = 2 + 3 + 13 − 6 × 3 = 0. Le serre-joint est isostatique.</p>
+<p>Dans le plan du dessin, chaque liaison n'a plus que 2 inconnues&nbsp;: is = 2 + 2 + 2 = 6. Les deux mobilités
+externes restent, et le patin ne peut plus que tourner autour de l'axe perpendiculaire au dessin (mi = 1)&nbsp;:
+h = 2 + 1 + 6 − 3 × 3 = 0. Dans le plan aussi, le serre-joint est isostatique.</p>)");
     return t;
 }
 
