@@ -125,7 +125,7 @@ Description description()
         {11, QStringLiteral("Axe de piston"), 1, QStringLiteral("C45 trempé"),
          QStringLiteral("Monté serré dans le piston"), q, {430, 430}},
         {12, QStringLiteral("Segment"), 2, QStringLiteral("EN-GJL-200"),
-         QStringLiteral("Étanchéité entre le piston et le cylindre"), {531, 340}, {570, 440}},
+         QStringLiteral("Étanchéité entre le piston et le cylindre"), {533, 339}, {575, 440}},
     };
     d.classes = {
         {QStringLiteral("Bâti"), QStringLiteral("Bâti : corps 1, coussinet 2, culasse 3 et vis 4"), QColor(0, 0, 255),
@@ -160,11 +160,11 @@ Description description()
     f.append({visChc, bati, visTeteCylindrique(205), 0, 0});
     f.append({visChc, bati, visTeteCylindrique(395), 0, 0});
     // The piston, open toward the crank, with its two ring grooves near the crown.
-    QPainterPath corpsPiston = rect(457, 256, 550, 344).subtracted(rect(457, 273, 522, 327));
+    QPainterPath corpsPiston = rect(457, 256, 560, 344).subtracted(rect(457, 273, 522, 327));
     QList<QPainterPath> gorges;
-    for (double x : {528.0, 540.0})
-        for (double y : {256.0, 336.0})
-            gorges.append(rect(x, y, x + 7, y + 8));
+    for (double x : {529.0, 545.0})
+        for (double y : {256.0, 333.0})
+            gorges.append(rect(x, y, x + 9, y + 11));
     for (const QPainterPath &g : gorges) corpsPiston = corpsPiston.subtracted(g);
     f.append({piston, classePiston, corpsPiston, 135, 7});
     for (const QPainterPath &g : gorges) f.append({segment, classePiston, g, 45, 3});
