@@ -111,11 +111,11 @@ Description description()
          QStringLiteral("Bâti : corps 1, mors rapporté 6 et vis 7 du mors fixe"), QColor(0, 0, 255), {0, 0}},
         {QStringLiteral("Mors mobile"),
          QStringLiteral("Mors mobile : mors mobile 2, mors rapporté 6 et vis 7 du mors mobile"), QColor(255, 0, 0),
-         {2, 0}},
+         {1.2, 0}},
         {QStringLiteral("Vis de manœuvre"),
-         QStringLiteral("Vis de manœuvre : vis 3, bague d'arrêt 8 et goupille 9"), QColor(0, 128, 0), {1, 1}},
+         QStringLiteral("Vis de manœuvre : vis 3, bague d'arrêt 8 et goupille 9"), QColor(0, 128, 0), {0.6, 1}},
         {QStringLiteral("Levier de manœuvre"),
-         QStringLiteral("Levier de manœuvre : levier 4 et ses deux embouts 5"), QColor(255, 0, 255), {2, 1}},
+         QStringLiteral("Levier de manœuvre : levier 4 et ses deux embouts 5"), QColor(255, 0, 255), {1.5, 1}},
     };
     // Glissière of axis x between body and mobile jaw; helical joint of axis x
     // between body and screw (the thread of the body); pivot of axis x between
