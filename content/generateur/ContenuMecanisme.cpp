@@ -91,12 +91,17 @@ void ecrireGraphe(const Mecanisme &m, const QString &dossier)
 QString nomCouleurGraphe(const QColor &c)
 {
     // Written as the graph window writes a colour: its name when it has one.
-    static const struct { QRgb rgb; const char *nom; } noms[] = {
-        {qRgb(0, 0, 0), "clBlack"}, {qRgb(255, 0, 0), "clRed"}, {qRgb(0, 128, 0), "clGreen"},
+    static const struct
+    {
+        QRgb rgb;
+        const char *nom;
+    } noms[] = {
+        {qRgb(0, 0, 0), "clBlack"},  {qRgb(255, 0, 0), "clRed"},       {qRgb(0, 128, 0), "clGreen"},
         {qRgb(0, 0, 255), "clBlue"}, {qRgb(255, 0, 255), "clFuchsia"}, {qRgb(255, 255, 255), "clWhite"},
     };
     for (const auto &n : noms)
-        if (n.rgb == c.rgb()) return QString::fromLatin1(n.nom);
+        if (n.rgb == c.rgb())
+            return QString::fromLatin1(n.nom);
     return texteCouleur(c);
 }
 

@@ -10,4 +10,4 @@ namespace mecanisme {
 void ecrireMecanisme(const Mecanisme &m, const QString &dossierInstallation);
 // The mechanisms shipped with Kinovel.
 void ecrireMecanismes(const QString &dossierInstallation);
-}
+} // namespace mecanisme

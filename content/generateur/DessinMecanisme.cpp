@@ -48,7 +48,8 @@ QFont police(int pixels, bool gras, bool lisse)
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPixelSize(pixels);
     f.setBold(gras);
-    if (!lisse) f.setStyleStrategy(QFont::NoAntialias);
+    if (!lisse)
+        f.setStyleStrategy(QFont::NoAntialias);
     return f;
 }
 
@@ -77,8 +78,10 @@ void dessinerSection(QPainter &p, const Description &d, const QList<int> &dessin
     for (const TraitFin &t : d.traitsFins) {
         QPainterPath vu;
         for (int rang = 0; rang < dessinees.size(); ++rang)
-            if (d.formes[dessinees[rang]].piece == t.piece) vu = vu.united(vus[rang]);
-        if (vu.isEmpty()) continue;
+            if (d.formes[dessinees[rang]].piece == t.piece)
+                vu = vu.united(vus[rang]);
+        if (vu.isEmpty())
+            continue;
         p.save();
         p.setClipPath(vu, Qt::IntersectClip);
         p.setPen(stylo(e * 0.5));
@@ -93,7 +96,8 @@ void dessinerSection(QPainter &p, const Description &d, const QList<int> &dessin
         for (const Axe &a : d.axes) {
             const bool dessinee = std::any_of(dessinees.begin(), dessinees.end(),
                                               [&](int i) { return d.formes[i].piece == a.piece; });
-            if (dessinee) traitAxe(p, a.ligne.p1(), a.ligne.p2(), e * 0.5);
+            if (dessinee)
+                traitAxe(p, a.ligne.p1(), a.ligne.p2(), e * 0.5);
         }
     }
 }
@@ -136,7 +140,8 @@ void dessinerCartouche(QPainter &p, const Description &d, bool lisse)
 QList<int> toutesLesFormes(const Description &d)
 {
     QList<int> toutes;
-    for (int i = 0; i < d.formes.size(); ++i) toutes.append(i);
+    for (int i = 0; i < d.formes.size(); ++i)
+        toutes.append(i);
     return toutes;
 }
 
@@ -188,21 +193,24 @@ QImage trame(const Mecanisme &m, const QList<QColor> &couleurZone)
 QImage trameZones(const Mecanisme &m)
 {
     QList<QColor> c;
-    for (const Zone &z : m.decoupage().zones) c.append(z.cle);
+    for (const Zone &z : m.decoupage().zones)
+        c.append(z.cle);
     return trame(m, c);
 }
 
 QImage tramePieces(const Mecanisme &m)
 {
     QList<QColor> c;
-    for (int z = 0; z < m.decoupage().zones.size(); ++z) c.append(clePiece(m.pieceDeZone(z)));
+    for (int z = 0; z < m.decoupage().zones.size(); ++z)
+        c.append(clePiece(m.pieceDeZone(z)));
     return trame(m, c);
 }
 
 QImage trameClasses(const Mecanisme &m)
 {
     QList<QColor> c;
-    for (int z = 0; z < m.decoupage().zones.size(); ++z) c.append(cleClasse(m.classeDeZone(z)));
+    for (int z = 0; z < m.decoupage().zones.size(); ++z)
+        c.append(cleClasse(m.classeDeZone(z)));
     return trame(m, c);
 }
 
@@ -216,7 +224,8 @@ QImage dessinClasse(const Mecanisme &m, int classe)
     QList<int> dessinees;
     QRectF boite;
     for (int i = 0; i < d.formes.size(); ++i) {
-        if (d.formes[i].classe != classe) continue;
+        if (d.formes[i].classe != classe)
+            continue;
         dessinees.append(i);
         boite = boite.united(d.formes[i].contour.boundingRect());
     }
@@ -227,13 +236,18 @@ QImage dessinClasse(const Mecanisme &m, int classe)
     // The number of each part in a small balloon joined to it: where the drawing's
     // own balloon points, moved a little toward that balloon; for another copy of
     // the part (its balloon points elsewhere), just right of the copy.
-    struct Etiquette { QPointF cible, centre; int numero; };
+    struct Etiquette
+    {
+        QPointF cible, centre;
+        int numero;
+    };
     QList<Etiquette> etiquettes;
     QList<int> numerotees;
     double droite = 0;
     for (int i : dessinees) {
         const int piece = d.formes[i].piece;
-        if (numerotees.contains(piece)) continue;
+        if (numerotees.contains(piece))
+            continue;
         numerotees.append(piece);
         const QPointF repere = d.pieces[piece].repere;
         bool dedans = false;

@@ -10,9 +10,10 @@
 
 namespace mecanisme {
 
-struct StyleDessin {
-    double epaisseur;  // outlines; hatching and thin lines are half of it
-    bool axes;         // dash-dot axis lines
+struct StyleDessin
+{
+    double epaisseur; // outlines; hatching and thin lines are half of it
+    bool axes;        // dash-dot axis lines
 };
 
 QList<int> toutesLesFormes(const Description &d);
@@ -20,11 +21,11 @@ void dessinerSection(QPainter &p, const Description &d, const QList<int> &formes
 void dessinerBulles(QPainter &p, const Description &d, bool lisse);
 void dessinerCartouche(QPainter &p, const Description &d, bool lisse);
 
-QImage plan(const Mecanisme &m);                                  // the technical drawing
+QImage plan(const Mecanisme &m);                                    // the technical drawing
 QImage trame(const Mecanisme &m, const QList<QColor> &couleurZone); // zones filled with the given colours
 QImage trameZones(const Mecanisme &m);
 QImage tramePieces(const Mecanisme &m);
 QImage trameClasses(const Mecanisme &m);
-QImage dessinClasse(const Mecanisme &m, int classe);              // one class drawn alone
+QImage dessinClasse(const Mecanisme &m, int classe); // one class drawn alone
 
 } // namespace mecanisme

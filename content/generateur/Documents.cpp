@@ -1,7 +1,7 @@
 #include "Documents.h"
 
-#include "Ecriture.h"
 #include "DessinMecanisme.h"
+#include "Ecriture.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -13,7 +13,10 @@ namespace mecanisme {
 
 namespace {
 
-QString echapper(const QString &texte) { return texte.toHtmlEscaped(); }
+QString echapper(const QString &texte)
+{
+    return texte.toHtmlEscaped();
+}
 
 void pageNomenclature(QPainter &p, const Description &d, const QRectF &cadre)
 {
@@ -32,7 +35,8 @@ void pageNomenclature(QPainter &p, const Description &d, const QRectF &cadre)
         for (int c = 0; c < 5; ++c) {
             const QRectF r(x, y, cadre.width() * colonnes[c], hauteur);
             p.drawRect(r);
-            p.drawText(r.adjusted(5, 0, -5, 0), Qt::AlignVCenter | (c < 2 ? Qt::AlignHCenter : Qt::AlignLeft), cases[c]);
+            p.drawText(r.adjusted(5, 0, -5, 0), Qt::AlignVCenter | (c < 2 ? Qt::AlignHCenter : Qt::AlignLeft),
+                       cases[c]);
             x += r.width();
         }
         y += hauteur;
@@ -109,7 +113,8 @@ th { background: #e4ecf4; }
 %2
 </body>
 </html>
-)").arg(echapper(titre), corps);
+)")
+        .arg(echapper(titre), corps);
 }
 
 } // namespace
@@ -127,7 +132,8 @@ void ecrireExplication(const Mecanisme &m, const QString &dossier)
     QString lignes;
     for (const Piece &p : d.pieces)
         lignes += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td></tr>\n")
-                      .arg(p.numero).arg(p.nombre)
+                      .arg(p.numero)
+                      .arg(p.nombre)
                       .arg(echapper(p.designation), echapper(p.matiere), echapper(p.observation));
     QString classes;
     for (const Classe &c : d.classes)
@@ -173,7 +179,8 @@ différentes. Une même pièce garde les mêmes hachures partout.</li>
 %2</ul>
 <h2>Les pièces</h2>
 <ul>
-%3</ul>)").arg(echapper(d.nom), d.textes.aideDecodage, liste);
+%3</ul>)")
+                    .arg(echapper(d.nom), d.textes.aideDecodage, liste);
     } else {
         corps = QStringLiteral(R"(<h1>Classes d'équivalence : %1</h1>
 <p>Une classe d'équivalence regroupe toutes les pièces qui n'ont aucun mouvement les unes par rapport
@@ -183,7 +190,9 @@ aux autres pendant le fonctionnement. Chaque classe se colorie d'une seule coule
 la même classe.</li>
 <li>Le bâti est la classe qui ne bouge pas.</li>
 %2</ul>
-<p>Ce mécanisme compte %3 classes d'équivalence.</p>)").arg(echapper(d.nom), d.textes.aideClasses).arg(d.classes.size());
+<p>Ce mécanisme compte %3 classes d'équivalence.</p>)")
+                    .arg(echapper(d.nom), d.textes.aideClasses)
+                    .arg(d.classes.size());
     }
     enregistrerTexte(chemin, page(QStringLiteral("Aide"), corps).toUtf8());
 }
@@ -193,7 +202,8 @@ void ecrireAideGraphe(const Mecanisme &m, const QString &chemin)
     const Description &d = m.d();
     QString classes;
     for (int i = 0; i < d.classes.size(); ++i)
-        classes += QStringLiteral("<li><b>Classe %1</b> – %2</li>\n").arg(i + 1).arg(echapper(d.classes[i].information));
+        classes +=
+            QStringLiteral("<li><b>Classe %1</b> – %2</li>\n").arg(i + 1).arg(echapper(d.classes[i].information));
     const QString corps = QStringLiteral(R"(<h1>Graphe des liaisons : %1</h1>
 <h2>Les classes d'équivalence</h2>
 <ul>
@@ -211,7 +221,8 @@ sur elle-même sans rien changer au fonctionnement)&nbsp;;</li>
 <p>h = 0&nbsp;: le mécanisme est isostatique&nbsp;; h &gt; 0&nbsp;: il est hyperstatique, il faut des tolérances
 précises pour pouvoir le monter.</p>
 %3
-)").arg(echapper(d.nom), classes, d.textes.aideGraphe);
+)")
+                              .arg(echapper(d.nom), classes, d.textes.aideGraphe);
     enregistrerTexte(chemin, page(QStringLiteral("Graphe des liaisons"), corps).toUtf8());
 }
 

@@ -11,4 +11,4 @@ void ecrirePlanPdf(const Mecanisme &m, const QString &chemin, bool avecNomenclat
 void ecrireExplication(const Mecanisme &m, const QString &dossier);
 void ecrireAideColoriage(const Mecanisme &m, const QString &chemin, bool parPiece);
 void ecrireAideGraphe(const Mecanisme &m, const QString &chemin);
-}
+} // namespace mecanisme

@@ -93,17 +93,24 @@ Decoupage decouper(const Description &d)
     };
     auto forme = [&](int index) {
         const QRgb c = couleur(index);
-        if (c == 0xFFFFFFu || c == 0) return -1;
+        if (c == 0xFFFFFFu || c == 0)
+            return -1;
         return int(qBlue(c)) - 1;
     };
     // Connected areas of each shape (4-neighbours); tiny slivers along outlines
     // count as lines.
     QList<int> composante(r.largeur * r.hauteur, -1);
-    struct Trouvee { int forme; QPoint coin; QList<int> pixels; };
+    struct Trouvee
+    {
+        int forme;
+        QPoint coin;
+        QList<int> pixels;
+    };
     QList<Trouvee> trouvees;
     for (int i = 0; i < r.largeur * r.hauteur; ++i) {
         const int fi = forme(i);
-        if (fi < 0 || composante[i] >= 0) continue;
+        if (fi < 0 || composante[i] >= 0)
+            continue;
         Trouvee t{fi, QPoint(i % r.largeur, i / r.largeur), {}};
         QList<int> pile = {i};
         composante[i] = int(trouvees.size());
@@ -113,7 +120,8 @@ Decoupage decouper(const Description &d)
             const int x = k % r.largeur, y = k / r.largeur;
             const int voisins[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
             for (const auto &v : voisins) {
-                if (v[0] < 0 || v[1] < 0 || v[0] >= r.largeur || v[1] >= r.hauteur) continue;
+                if (v[0] < 0 || v[1] < 0 || v[0] >= r.largeur || v[1] >= r.hauteur)
+                    continue;
                 const int n = v[1] * r.largeur + v[0];
                 if (composante[n] < 0 && forme(n) == fi) {
                     composante[n] = composante[i];
@@ -127,17 +135,21 @@ Decoupage decouper(const Description &d)
     // to bottom and left to right.
     QList<int> ordre;
     for (int i = 0; i < trouvees.size(); ++i)
-        if (trouvees[i].pixels.size() >= 30) ordre.append(i);
+        if (trouvees[i].pixels.size() >= 30)
+            ordre.append(i);
     std::sort(ordre.begin(), ordre.end(), [&](int a, int b) {
         const Trouvee &ta = trouvees[a], &tb = trouvees[b];
         const int pa = d.formes[ta.forme].piece, pb = d.formes[tb.forme].piece;
-        if (pa != pb) return pa < pb;
-        if (ta.coin.y() != tb.coin.y()) return ta.coin.y() < tb.coin.y();
+        if (pa != pb)
+            return pa < pb;
+        if (ta.coin.y() != tb.coin.y())
+            return ta.coin.y() < tb.coin.y();
         return ta.coin.x() < tb.coin.x();
     });
     // Lines, and slivers too small to be a zone, are black in the key pictures.
     for (int i = 0; i < r.largeur * r.hauteur; ++i)
-        if (couleur(i) != 0xFFFFFFu) r.pixels[i] = -1;
+        if (couleur(i) != 0xFFFFFFu)
+            r.pixels[i] = -1;
     QSet<QRgb> vues;
     for (int n = 0; n < ordre.size(); ++n) {
         const Trouvee &t = trouvees[ordre[n]];
@@ -146,19 +158,21 @@ Decoupage decouper(const Description &d)
             throw ErreurGeneration(QStringLiteral("%1 : couleurs de zones non distinctes").arg(d.dossier));
         vues.insert(cle.rgb());
         r.zones.append({t.forme, cle});
-        for (int k : t.pixels) r.pixels[k] = n + 1;
+        for (int k : t.pixels)
+            r.pixels[k] = n + 1;
     }
     // Every shape shows at least one zone, and every balloon points at its part.
     for (int i = 0; i < d.formes.size(); ++i) {
         const bool presente = std::any_of(r.zones.begin(), r.zones.end(), [i](const Zone &z) { return z.forme == i; });
-        if (!presente) throw ErreurGeneration(QStringLiteral("%1 : forme %2 sans zone visible").arg(d.dossier).arg(i));
+        if (!presente)
+            throw ErreurGeneration(QStringLiteral("%1 : forme %2 sans zone visible").arg(d.dossier).arg(i));
     }
     for (int p = 0; p < d.pieces.size(); ++p) {
         const QPoint q = d.pieces[p].repere;
         const int z = q.x() >= 0 && q.y() >= 0 && q.x() < r.largeur && q.y() < r.hauteur ? r.zoneEn(q.x(), q.y()) : -1;
         if (z < 0 || d.formes[r.zones[z].forme].piece != p)
-            throw ErreurGeneration(QStringLiteral("%1 : le repère %2 ne désigne pas sa pièce").arg(d.dossier)
-                                       .arg(d.pieces[p].numero));
+            throw ErreurGeneration(
+                QStringLiteral("%1 : le repère %2 ne désigne pas sa pièce").arg(d.dossier).arg(d.pieces[p].numero));
     }
     return r;
 }
@@ -166,8 +180,10 @@ Decoupage decouper(const Description &d)
 void verifier(const Description &d)
 {
     auto erreur = [&](const QString &m) { throw ErreurGeneration(d.dossier + QStringLiteral(" : ") + m); };
-    if (d.classes.size() < 2 || d.classes.size() > 9) erreur(QStringLiteral("de 2 à 9 classes"));
-    if (d.liaisons.size() < 1 || d.liaisons.size() > 20) erreur(QStringLiteral("de 1 à 20 liaisons"));
+    if (d.classes.size() < 2 || d.classes.size() > 9)
+        erreur(QStringLiteral("de 2 à 9 classes"));
+    if (d.liaisons.size() < 1 || d.liaisons.size() > 20)
+        erreur(QStringLiteral("de 1 à 20 liaisons"));
     for (const Forme &f : d.formes)
         if (f.piece < 0 || f.piece >= d.pieces.size() || f.classe < 0 || f.classe >= d.classes.size())
             erreur(QStringLiteral("forme hors des listes"));
@@ -178,8 +194,8 @@ void verifier(const Description &d)
         if (std::none_of(d.formes.begin(), d.formes.end(), [c](const Forme &f) { return f.classe == c; }))
             erreur(QStringLiteral("classe %1 sans pièce").arg(c + 1));
     for (const Liaison &l : d.liaisons)
-        if (l.ce1 < 1 || l.ce2 < 1 || l.ce1 > d.classes.size() || l.ce2 > d.classes.size() || l.ce1 == l.ce2
-            || l.type < 1 || l.type > 11 || l.vue < 1 || l.vue > 3 || l.rotation < -180 || l.rotation > 180)
+        if (l.ce1 < 1 || l.ce2 < 1 || l.ce1 > d.classes.size() || l.ce2 > d.classes.size() || l.ce1 == l.ce2 ||
+            l.type < 1 || l.type > 11 || l.vue < 1 || l.vue > 3 || l.rotation < -180 || l.rotation > 180)
             erreur(QStringLiteral("liaison du graphe corrigé incomplète"));
 }
 
@@ -197,7 +213,13 @@ const Decoupage &Mecanisme::decoupage() const
     return *m_decoupage;
 }
 
-QColor clePiece(int piece) { return couleurDistincte(piece, 150, 250, 200); }
-QColor cleClasse(int classe) { return QColor::fromHsv((30 + classe * 90 + (classe / 4) * 45) % 360, 110, 245); }
+QColor clePiece(int piece)
+{
+    return couleurDistincte(piece, 150, 250, 200);
+}
+QColor cleClasse(int classe)
+{
+    return QColor::fromHsv((30 + classe * 90 + (classe / 4) * 45) % 360, 110, 245);
+}
 
 } // namespace mecanisme

@@ -98,13 +98,20 @@ void TestGrapheMecanismes::hyperstatisme()
     script.Texte(QString::number(mi));
     f->BoutonHyperstatisme->click();
     const int k = espace ? 6 : 3;
-    const QString verdict = h < 0 ? QStringLiteral("Le système est hypostatique. Oups...")
+    const QString verdict = h < 0    ? QStringLiteral("Le système est hypostatique. Oups...")
                             : h == 0 ? QStringLiteral("Le système est isostatique.")
                                      : QStringLiteral("Le système est hyperstatique d'ordre %1.").arg(h);
     const QString attendu = QStringLiteral("%1 :\rh = me + mi + is - %2*n\r\rme = %3\rmi = %4\ris = %5\rn = %6\r\r"
                                            "h = %7\r\r%8")
-                                .arg(espace ? QStringLiteral("Hyperstatisme spatiale") : QStringLiteral("Hyperstatisme plane"))
-                                .arg(k).arg(me).arg(mi).arg(is).arg(n).arg(h).arg(verdict);
+                                .arg(espace ? QStringLiteral("Hyperstatisme spatiale")
+                                            : QStringLiteral("Hyperstatisme plane"))
+                                .arg(k)
+                                .arg(me)
+                                .arg(mi)
+                                .arg(is)
+                                .arg(n)
+                                .arg(h)
+                                .arg(verdict);
     // No bâti warning: the bâti takes part in the joints.
     QCOMPARE(script.Textes().size(), 3);
     QCOMPARE(script.Dernier().texte, attendu);
