@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
+#include <QTimer>
 #include <QWindow>
 
 using namespace fixture;
@@ -80,14 +81,16 @@ private slots:
 
 void TestGrapheFenetre::barreEtatApresUneFenetreAuDessus_data()
 {
-    QTest::addColumn<bool>("menu"); // the "Fichier" menu, otherwise a modal box
-    QTest::newRow("menu Fichier, Echap") << true;
-    QTest::newRow("boîte modale, Echap") << false;
+    QTest::addColumn<int>("dessus"); // 0: the "Fichier" menu; 1: a modal box; 2: the menu's entry opening a box
+    QTest::newRow("menu Fichier, Echap") << 0;
+    QTest::newRow("boîte modale, Echap") << 1;
+    QTest::newRow("Fichier > Enregistrer, boîte modale, Echap") << 2;
 }
 
 void TestGrapheFenetre::barreEtatApresUneFenetreAuDessus()
 {
-    QFETCH(bool, menu);
+    QFETCH(int, dessus);
+    const bool menu = dessus != 1;
     Installation inst;
     inst.complete();
     auto f = fenetre(inst);
@@ -104,21 +107,40 @@ void TestGrapheFenetre::barreEtatApresUneFenetreAuDessus()
     // Something comes over the class, the pointer goes onto it, Escape closes it.
     const QPoint centre = classe->mapToGlobal(classe->rect().center());
     QDialog boite(f.get());
-    QWidget *dessus = nullptr;
+    QWidget *audessus = nullptr;
     if (menu) {
         f->MenuFichier->popup(centre - f->MenuFichier->actionGeometry(f->MenuEnregistrer).center());
         QTRY_VERIFY(f->MenuFichier->isVisible());
-        dessus = f->MenuFichier;
-        pointer(dessus, f->MenuFichier->actionGeometry(f->MenuEnregistrer).center());
+        audessus = f->MenuFichier;
+        QTest::mouseMove(audessus, f->MenuFichier->actionGeometry(f->MenuEnregistrer).center());
+        if (dessus == 2) {
+            // The entry is clicked; its save dialog (a modal box) comes over the class.
+            DialoguesScript script;
+            script.Annuler();
+            bool ferme = false;
+            connect(f->MenuEnregistrer, &QAction::triggered, &boite, [&] {
+                boite.setGeometry(QRect(centre - QPoint(60, 40), QSize(120, 80)));
+                QTimer::singleShot(0, &boite, [&] {
+                    QTest::mouseMove(&boite, boite.rect().center());
+                    QTest::keyClick(&boite, Qt::Key_Escape);
+                    ferme = true;
+                });
+                boite.exec();
+            });
+            QTest::mouseClick(audessus, Qt::LeftButton, {}, f->MenuFichier->actionGeometry(f->MenuEnregistrer).center());
+            QTRY_VERIFY(ferme);
+        }
     } else {
         boite.setGeometry(QRect(centre - QPoint(60, 40), QSize(120, 80)));
         boite.open();
         QVERIFY(QTest::qWaitForWindowExposed(&boite));
-        dessus = &boite;
-        pointerAuCentre(dessus);
+        audessus = &boite;
+        pointerAuCentre(audessus);
     }
-    QTest::keyClick(dessus, Qt::Key_Escape);
-    QTRY_VERIFY(!dessus->isVisible());
+    if (audessus->isVisible())
+        QTest::keyClick(audessus, Qt::Key_Escape);
+    QTRY_VERIFY(!audessus->isVisible());
+    QTRY_VERIFY(!boite.isVisible());
 
     // Then to a button, then to empty space: the class is no longer named.
     pointerAuCentre(f->BoutonCreer);
