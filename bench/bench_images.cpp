@@ -1,7 +1,7 @@
 // Times the picture helpers on a 1600 × 1200 24-bit picture against memcpy of the
 // same bytes in the same run, and prints for each one "NAME ratio R": its median
 // time over memcpy's median time.
-#include "FPti.h"
+#include "commun/FPti.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "Ecriture.h"
 
-#include "Windows1252.h"
+#include "platform/Windows1252.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
-#include "ImagesSchema.h"
+#include "diagram/ImagesSchema.h"
 
-#include "Bitmap.h"
-#include "Couleur.h"
-#include "FPti.h"
-#include "Quadrillage.h"
-#include "TCanvas.h"
+#include "platform/Bitmap.h"
+#include "platform/Couleur.h"
+#include "commun/FPti.h"
+#include "diagram/Quadrillage.h"
+#include "platform/TCanvas.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Creation, show and destruction of the "Schéma Cinématique" window: the order
 // in which the families of routines run over its life.
 
-#include "SchemaCinematique.h"
+#include "diagram/SchemaCinematique.h"
 
-#include "TScrollBox.h"
+#include "platform/TScrollBox.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -15,10 +15,10 @@
 //   SchemaCinematique_Ouvrir.cpp  opening a diagram exercise or a graph file
 //   SchemaCinematique_Export.cpp  picture export and plan document
 
-#include "Couleur.h"
-#include "Dialogues.h"
-#include "GrapheFichier.h"
-#include "TCanvas.h"
+#include "platform/Couleur.h"
+#include "platform/Dialogues.h"
+#include "commun/GrapheFichier.h"
+#include "platform/TCanvas.h"
 
 #include <QDialog>
 #include <QImage>

@@ -1,9 +1,9 @@
 // The nine class buttons: each gives the drawing pen the colour of its class.
 
-#include "SchemaCinematique.h"
+#include "diagram/SchemaCinematique.h"
 
-#include "Bitmap.h"
-#include "TSpeedButton.h"
+#include "platform/Bitmap.h"
+#include "platform/TSpeedButton.h"
 
 #include <QPainter>
 

@@ -2,12 +2,12 @@
 // clear all. Strokes go on a layer of their own (BmpDessin) shown over the
 // background or alone; on the dot grid every point snaps to a dot.
 
-#include "SchemaCinematique.h"
+#include "diagram/SchemaCinematique.h"
 
-#include "ImagesSchema.h"
-#include "Quadrillage.h"
-#include "TImage.h"
-#include "TSpeedButton.h"
+#include "diagram/ImagesSchema.h"
+#include "diagram/Quadrillage.h"
+#include "platform/TImage.h"
+#include "platform/TSpeedButton.h"
 
 #include <QAction>
 

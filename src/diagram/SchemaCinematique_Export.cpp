@@ -1,12 +1,12 @@
 // Saving the diagram as a BMP picture, and opening the exercise's plan document.
 
-#include "SchemaCinematique.h"
+#include "diagram/SchemaCinematique.h"
 
-#include "Bitmap.h"
-#include "FPfichier.h"
-#include "ImagesSchema.h"
-#include "Shell.h"
-#include "TImage.h"
+#include "platform/Bitmap.h"
+#include "commun/FPfichier.h"
+#include "diagram/ImagesSchema.h"
+#include "platform/Shell.h"
+#include "platform/TImage.h"
 
 void TFormSchemaCinematique::MenuEnregistrerClick()
 {

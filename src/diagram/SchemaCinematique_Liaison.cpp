@@ -2,13 +2,13 @@
 // plus the bâti symbol; dragged with the selection frame, snapped on the dot
 // grid; while a drawing tool is down they pass their mouse events to the drawing.
 
-#include "SchemaCinematique.h"
+#include "diagram/SchemaCinematique.h"
 
-#include "Bitmap.h"
-#include "FPti.h"
-#include "Quadrillage.h"
-#include "TImage.h"
-#include "TScrollBox.h"
+#include "platform/Bitmap.h"
+#include "commun/FPti.h"
+#include "diagram/Quadrillage.h"
+#include "platform/TImage.h"
+#include "platform/TScrollBox.h"
 
 void TFormSchemaCinematique::LiaisonCreation()
 {

@@ -1,10 +1,10 @@
 // Opening a diagram exercise (its descriptor and shipped graph) or any graph
 // file, and closing the window.
 
-#include "SchemaCinematique.h"
+#include "diagram/SchemaCinematique.h"
 
-#include "IniFile.h"
-#include "TextesOuverture.h"
+#include "platform/IniFile.h"
+#include "diagram/TextesOuverture.h"
 
 #include <QAction>
 #include <QFileInfo>

@@ -1,14 +1,14 @@
 // The background behind the symbols: nothing, the drawing recoloured per class
 // and faded, or the dot grid to which strokes and symbols snap.
 
-#include "SchemaCinematique.h"
+#include "diagram/SchemaCinematique.h"
 
-#include "Bitmap.h"
-#include "FPti.h"
-#include "ImagesSchema.h"
-#include "Quadrillage.h"
-#include "TImage.h"
-#include "TScrollBox.h"
+#include "platform/Bitmap.h"
+#include "commun/FPti.h"
+#include "diagram/ImagesSchema.h"
+#include "diagram/Quadrillage.h"
+#include "platform/TImage.h"
+#include "platform/TScrollBox.h"
 
 #include <QAction>
 

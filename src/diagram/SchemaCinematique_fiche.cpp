@@ -2,12 +2,12 @@
 // bindings. The class buttons and the joint symbols are made by the window's
 // own routines (SchemaCinematique_Ce.cpp, SchemaCinematique_Liaison.cpp).
 
-#include "SchemaCinematique.h"
+#include "diagram/SchemaCinematique.h"
 
-#include "ImagesSchema.h"
-#include "TImage.h"
-#include "TScrollBox.h"
-#include "TSpeedButton.h"
+#include "diagram/ImagesSchema.h"
+#include "platform/TImage.h"
+#include "platform/TScrollBox.h"
+#include "platform/TSpeedButton.h"
 
 #include <QMenuBar>
 

@@ -1,4 +1,4 @@
-#include "TextesOuverture.h"
+#include "diagram/TextesOuverture.h"
 
 QString MessageCorrectionManquante()
 {

@@ -3,7 +3,7 @@
 // Texts of the diagram window's own opening checks; the ones every exercise
 // window shares are in MessagesOuverture.h.
 
-#include "MessagesOuverture.h"
+#include "commun/MessagesOuverture.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "GeometrieLien.h"
+#include "graph/GeometrieLien.h"
 
 #include <algorithm>
 #include <cmath>

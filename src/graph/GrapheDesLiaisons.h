@@ -9,11 +9,11 @@
 // _Ce (classes), _Liaison (symbols and links), _Edition (joint editing),
 // _Fichier (opening, saving, hand-over), _Hyperstatisme.
 
-#include "Couleur.h"
-#include "Dialogues.h"
-#include "GrapheFichier.h"
-#include "ImageMouse.h"
-#include "LiaisonNormalisee.h"
+#include "platform/Couleur.h"
+#include "platform/Dialogues.h"
+#include "commun/GrapheFichier.h"
+#include "graph/ImageMouse.h"
+#include "commun/LiaisonNormalisee.h"
 
 #include <QImage>
 #include <QMainWindow>

@@ -2,10 +2,10 @@
 // the class pictures, their colour square and bâti mark, the status bar,
 // the choice of a colour, dragging.
 
-#include "GrapheDesLiaisons.h"
+#include "graph/GrapheDesLiaisons.h"
 
-#include "Bitmap.h"
-#include "TImage.h"
+#include "platform/Bitmap.h"
+#include "platform/TImage.h"
 
 #include <QFrame>
 #include <QLabel>

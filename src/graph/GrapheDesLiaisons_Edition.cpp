@@ -7,12 +7,12 @@
 //   choosing the joint to destroy symbols: LiaisonImageDetruireOnClick
 //   choosing the bâti         classes: ImageCeBatiOnClick
 
-#include "GrapheDesLiaisons.h"
+#include "graph/GrapheDesLiaisons.h"
 
-#include "FPti.h"
-#include "ReglesLiaison.h"
-#include "Shell.h"
-#include "TImage.h"
+#include "commun/FPti.h"
+#include "graph/ReglesLiaison.h"
+#include "platform/Shell.h"
+#include "platform/TImage.h"
 
 #include <QFrame>
 #include <QLabel>

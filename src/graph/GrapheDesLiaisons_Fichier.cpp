@@ -1,14 +1,14 @@
 // What gives the graph window its content and takes it out: a mechanism's
 // exercise, a graph file, a new graph, saving, the drawing, closing.
 
-#include "GrapheDesLiaisons.h"
+#include "graph/GrapheDesLiaisons.h"
 
-#include "FPfichier.h"
-#include "IniFile.h"
-#include "MessagesOuverture.h"
-#include "ReglesLiaison.h"
-#include "Shell.h"
-#include "TImage.h"
+#include "commun/FPfichier.h"
+#include "platform/IniFile.h"
+#include "commun/MessagesOuverture.h"
+#include "graph/ReglesLiaison.h"
+#include "platform/Shell.h"
+#include "platform/TImage.h"
 
 #include <QFileInfo>
 #include <QMenu>

@@ -1,9 +1,9 @@
 // "Calculer l'hyperstatisme": h = me + mi + is - k*n of the graph shown.
 
-#include "GrapheDesLiaisons.h"
+#include "graph/GrapheDesLiaisons.h"
 
-#include "Hyperstatisme.h"
-#include "Nombres.h"
+#include "graph/Hyperstatisme.h"
+#include "platform/Nombres.h"
 
 namespace {
 

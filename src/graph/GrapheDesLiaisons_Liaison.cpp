@@ -1,11 +1,11 @@
 // The joints as the graph window shows them: the symbols, the two-coloured
 // links between the class pictures, and the joint panel of the joint edited.
 
-#include "GrapheDesLiaisons.h"
+#include "graph/GrapheDesLiaisons.h"
 
-#include "FPti.h"
-#include "GeometrieLien.h"
-#include "TImage.h"
+#include "commun/FPti.h"
+#include "graph/GeometrieLien.h"
+#include "platform/TImage.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,10 +1,10 @@
 // The hand-over of the graph to the kinematic-diagram window, through a graph
 // file written in the exercise folder and moved to the trash afterwards.
 
-#include "GrapheDesLiaisons.h"
+#include "graph/GrapheDesLiaisons.h"
 
-#include "FPfichier.h"
-#include "SchemaCinematique.h"
+#include "commun/FPfichier.h"
+#include "diagram/SchemaCinematique.h"
 
 #include <memory>
 

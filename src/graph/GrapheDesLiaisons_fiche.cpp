@@ -1,10 +1,10 @@
 // The window description of "Graphe Des Liaisons": controls, captions,
 // positions and bindings.
 
-#include "GrapheDesLiaisons.h"
+#include "graph/GrapheDesLiaisons.h"
 
-#include "Bitmap.h"
-#include "TImage.h"
+#include "platform/Bitmap.h"
+#include "platform/TImage.h"
 
 #include <QAction>
 #include <QCoreApplication>

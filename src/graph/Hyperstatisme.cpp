@@ -1,4 +1,4 @@
-#include "Hyperstatisme.h"
+#include "graph/Hyperstatisme.h"
 
 AnalyseHyperstatisme AnalyserHyperstatisme(int nbrCe, const std::array<bool, 10> &bati,
                                            const QList<LiaisonHyperstatisme> &liaisons,

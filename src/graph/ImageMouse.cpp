@@ -1,4 +1,4 @@
-#include "ImageMouse.h"
+#include "graph/ImageMouse.h"
 
 void TImageMouse::MouseEnter()
 {

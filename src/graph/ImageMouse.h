@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TImage.h"
+#include "platform/TImage.h"
 
 // A picture control that also tells when the mouse enters and leaves it: the
 // graph window names the class under the mouse in its status bar.

@@ -1,7 +1,7 @@
-#include "ReglesLiaison.h"
+#include "graph/ReglesLiaison.h"
 
-#include "GrapheFichier.h"
-#include "Nombres.h"
+#include "commun/GrapheFichier.h"
+#include "platform/Nombres.h"
 
 ResultatClicCe ChoisirCe(const QList<PaireCe> &paires, int a, int n)
 {

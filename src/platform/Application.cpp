@@ -1,8 +1,8 @@
-#include "Application.h"
+#include "platform/Application.h"
 
-#include "Dialogues.h"
-#include "ErreurPlateforme.h"
-#include "TraductionQt.h"
+#include "platform/Dialogues.h"
+#include "platform/ErreurPlateforme.h"
+#include "platform/TraductionQt.h"
 
 #include <QHelpEvent>
 #include <QPointer>

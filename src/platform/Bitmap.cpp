@@ -1,6 +1,6 @@
-#include "Bitmap.h"
+#include "platform/Bitmap.h"
 
-#include "ErreurPlateforme.h"
+#include "platform/ErreurPlateforme.h"
 
 #include <QFileInfo>
 #include <QImageReader>

@@ -1,7 +1,7 @@
-#include "Couleur.h"
+#include "platform/Couleur.h"
 
-#include "ErreurPlateforme.h"
-#include "Nombres.h"
+#include "platform/ErreurPlateforme.h"
+#include "platform/Nombres.h"
 
 #include <QGuiApplication>
 #include <QPalette>

@@ -1,4 +1,4 @@
-#include "ErreurPlateforme.h"
+#include "platform/ErreurPlateforme.h"
 
 ErreurPlateforme::ErreurPlateforme(QString message)
     : m_message(std::move(message)), m_utf8(m_message.toUtf8())

@@ -1,8 +1,8 @@
-#include "IniFile.h"
+#include "platform/IniFile.h"
 
-#include "ErreurPlateforme.h"
-#include "Nombres.h"
-#include "Windows1252.h"
+#include "platform/ErreurPlateforme.h"
+#include "platform/Nombres.h"
+#include "platform/Windows1252.h"
 
 #include <QFile>
 #include <QList>

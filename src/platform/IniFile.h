@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Couleur.h"
+#include "platform/Couleur.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "Nombres.h"
+#include "platform/Nombres.h"
 
-#include "ErreurPlateforme.h"
+#include "platform/ErreurPlateforme.h"
 
 #include <cmath>
 #include <limits>

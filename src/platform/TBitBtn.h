@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Dialogues.h"
+#include "platform/Dialogues.h"
 
 #include <QPushButton>
 

@@ -1,6 +1,6 @@
-#include "TCanvas.h"
+#include "platform/TCanvas.h"
 
-#include "Bitmap.h"
+#include "platform/Bitmap.h"
 
 #include <QPainter>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "TImage.h"
+#include "platform/TImage.h"
 
-#include "Bitmap.h"
+#include "platform/Bitmap.h"
 
 #include <QMouseEvent>
 #include <QPainter>

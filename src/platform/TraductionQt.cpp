@@ -1,4 +1,4 @@
-#include "TraductionQt.h"
+#include "platform/TraductionQt.h"
 
 #include <cstring>
 

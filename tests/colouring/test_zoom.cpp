@@ -1,9 +1,9 @@
 // The magnifier: its geometry near the screen's edges, when it redraws, its cache,
 // and the Loupe window around it.
-#include "Couleur.h"
-#include "zoom.h"
-#include "zoom_controle.h"
-#include "zoom_geometrie.h"
+#include "platform/Couleur.h"
+#include "colouring/Zoom.h"
+#include "colouring/ControleZoom.h"
+#include "colouring/GeometrieLoupe.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -3,11 +3,11 @@
 // zone once, the correct graph lies in the graph file's ranges, and the joint
 // catalogue has the pictures and the static unknowns the graph window needs.
 
-#include "Bitmap.h"
-#include "Couleur.h"
-#include "ErreurPlateforme.h"
-#include "IniFile.h"
-#include "Windows1252.h"
+#include "platform/Bitmap.h"
+#include "platform/Couleur.h"
+#include "platform/ErreurPlateforme.h"
+#include "platform/IniFile.h"
+#include "platform/Windows1252.h"
 
 #include <QDirIterator>
 #include <QFile>

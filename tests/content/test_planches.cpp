@@ -2,7 +2,7 @@
 // they can be looked at by eye: the 48 joint pictures, and the vice's drawing
 // beside its key pictures and class pictures.
 
-#include "Bitmap.h"
+#include "platform/Bitmap.h"
 
 #include <QDir>
 #include <QPainter>

@@ -4,12 +4,12 @@
 // pictures of the joint types a test needs, and mechanisms with their diagram
 // exercise (descriptor, shipped graph, condition file, key picture, drawing).
 
-#include "Bitmap.h"
-#include "Couleur.h"
-#include "Dialogues.h"
-#include "GrapheFichier.h"
-#include "SchemaCinematique.h"
-#include "TImage.h"
+#include "platform/Bitmap.h"
+#include "platform/Couleur.h"
+#include "platform/Dialogues.h"
+#include "commun/GrapheFichier.h"
+#include "diagram/SchemaCinematique.h"
+#include "platform/TImage.h"
 
 #include <QDir>
 #include <QFile>

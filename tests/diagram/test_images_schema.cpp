@@ -1,4 +1,4 @@
-#include "ImagesSchema.h"
+#include "diagram/ImagesSchema.h"
 #include <QTest>
 
 namespace {

@@ -1,4 +1,4 @@
-#include "Quadrillage.h"
+#include "diagram/Quadrillage.h"
 #include <QTest>
 
 class TestQuadrillage : public QObject

@@ -5,8 +5,8 @@
 
 #include "FixtureSchema.h"
 
-#include "TScrollBox.h"
-#include "TSpeedButton.h"
+#include "platform/TScrollBox.h"
+#include "platform/TSpeedButton.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -3,8 +3,8 @@
 
 #include "FixtureSchema.h"
 
-#include "ErreurPlateforme.h"
-#include "TSpeedButton.h"
+#include "platform/ErreurPlateforme.h"
+#include "platform/TSpeedButton.h"
 
 #include <QAction>
 

@@ -5,7 +5,7 @@
 
 #include "FixtureSchema.h"
 
-#include "principale.h"
+#include "app/Principale.h"
 
 #include <QAction>
 #include <QCoreApplication>

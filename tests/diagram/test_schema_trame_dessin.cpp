@@ -2,9 +2,9 @@
 
 #include "FixtureSchema.h"
 
-#include "ErreurPlateforme.h"
-#include "TScrollBox.h"
-#include "TSpeedButton.h"
+#include "platform/ErreurPlateforme.h"
+#include "platform/TScrollBox.h"
+#include "platform/TSpeedButton.h"
 
 #include <QAction>
 

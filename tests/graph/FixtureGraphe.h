@@ -4,7 +4,7 @@
 // catalogue, a mechanism with its graph exercise, the folder of graphs made
 // without mechanism. The user's own folders are never touched.
 
-#include "Couleur.h"
+#include "platform/Couleur.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,8 +5,8 @@
 // the joint editing.
 
 #include "FixtureGraphe.h"
-#include "GrapheDesLiaisons.h"
-#include "TImage.h"
+#include "graph/GrapheDesLiaisons.h"
+#include "platform/TImage.h"
 
 #include <QFrame>
 #include <QLabel>

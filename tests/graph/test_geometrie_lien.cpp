@@ -1,4 +1,4 @@
-#include "GeometrieLien.h"
+#include "graph/GeometrieLien.h"
 
 #include <QTest>
 #include <cmath>

@@ -4,7 +4,7 @@
 
 #include "OutilsFenetre.h"
 
-#include "SchemaCinematique.h"
+#include "diagram/SchemaCinematique.h"
 
 #include <QApplication>
 #include <QEnterEvent>

@@ -3,8 +3,8 @@
 
 #include "OutilsFenetre.h"
 
-#include "ErreurPlateforme.h"
-#include "GeometrieLien.h"
+#include "platform/ErreurPlateforme.h"
+#include "graph/GeometrieLien.h"
 
 #include <QApplication>
 #include <QEnterEvent>

@@ -3,10 +3,10 @@
 
 #include "OutilsFenetre.h"
 
-#include "ErreurPlateforme.h"
-#include "GeometrieLien.h"
-#include "IniFile.h"
-#include "Shell.h"
+#include "platform/ErreurPlateforme.h"
+#include "graph/GeometrieLien.h"
+#include "platform/IniFile.h"
+#include "platform/Shell.h"
 
 #include <QMenu>
 #include <QScrollArea>

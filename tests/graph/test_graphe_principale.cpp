@@ -4,9 +4,9 @@
 // folder is its own folder in the build, which it fills and empties.
 
 #include "FixtureGraphe.h"
-#include "GrapheDesLiaisons.h"
+#include "graph/GrapheDesLiaisons.h"
 
-#include "principale.h"
+#include "app/Principale.h"
 
 #include <QAction>
 #include <QCoreApplication>

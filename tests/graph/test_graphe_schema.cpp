@@ -2,8 +2,8 @@
 
 #include "OutilsFenetre.h"
 
-#include "ErreurPlateforme.h"
-#include "SchemaCinematique.h"
+#include "platform/ErreurPlateforme.h"
+#include "diagram/SchemaCinematique.h"
 
 #include <QDirIterator>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "Hyperstatisme.h"
+#include "graph/Hyperstatisme.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 // The standard joint catalogue as the graph window loads it.
 
 #include "FixtureGraphe.h"
-#include "LiaisonNormalisee.h"
+#include "commun/LiaisonNormalisee.h"
 
-#include "ErreurPlateforme.h"
+#include "platform/ErreurPlateforme.h"
 
 using namespace fixture;
 

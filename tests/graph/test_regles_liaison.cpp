@@ -1,4 +1,4 @@
-#include "ReglesLiaison.h"
+#include "graph/ReglesLiaison.h"
 
 #include <QTest>
 

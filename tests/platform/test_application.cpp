@@ -1,6 +1,6 @@
-#include "Application.h"
-#include "Dialogues.h"
-#include "ErreurPlateforme.h"
+#include "platform/Application.h"
+#include "platform/Dialogues.h"
+#include "platform/ErreurPlateforme.h"
 
 #include <QDialogButtonBox>
 #include <QHelpEvent>

@@ -1,5 +1,5 @@
-#include "Bitmap.h"
-#include "ErreurPlateforme.h"
+#include "platform/Bitmap.h"
+#include "platform/ErreurPlateforme.h"
 
 #include <QFile>
 #include <QTemporaryDir>

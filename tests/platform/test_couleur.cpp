@@ -1,5 +1,5 @@
-#include "Couleur.h"
-#include "ErreurPlateforme.h"
+#include "platform/Couleur.h"
+#include "platform/ErreurPlateforme.h"
 
 #include <QGuiApplication>
 #include <QPalette>

@@ -1,4 +1,4 @@
-#include "Dialogues.h"
+#include "platform/Dialogues.h"
 
 #include <QApplication>
 #include <QColorDialog>

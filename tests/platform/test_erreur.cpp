@@ -1,4 +1,4 @@
-#include "ErreurPlateforme.h"
+#include "platform/ErreurPlateforme.h"
 #include <QTest>
 
 class TestErreur : public QObject

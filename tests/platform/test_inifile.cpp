@@ -1,5 +1,5 @@
-#include "ErreurPlateforme.h"
-#include "IniFile.h"
+#include "platform/ErreurPlateforme.h"
+#include "platform/IniFile.h"
 
 #include <QFile>
 #include <QFileInfo>

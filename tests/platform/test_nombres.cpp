@@ -1,5 +1,5 @@
-#include "ErreurPlateforme.h"
-#include "Nombres.h"
+#include "platform/ErreurPlateforme.h"
+#include "platform/Nombres.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "TBitBtn.h"
+#include "platform/TBitBtn.h"
 
 #include <QDialog>
 #include <QSignalSpy>

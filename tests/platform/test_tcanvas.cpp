@@ -1,5 +1,5 @@
-#include "Bitmap.h"
-#include "TCanvas.h"
+#include "platform/Bitmap.h"
+#include "platform/TCanvas.h"
 
 #include <QGuiApplication>
 #include <QPalette>

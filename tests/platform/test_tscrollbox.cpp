@@ -1,4 +1,4 @@
-#include "TScrollBox.h"
+#include "platform/TScrollBox.h"
 
 #include <QMouseEvent>
 #include <QScrollBar>

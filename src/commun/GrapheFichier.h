@@ -1,0 +1,96 @@
+#pragma once
+
+// The graph-of-joints file (".gdl"), shared by the two editors: the graph window
+// writes it, the graph window and the diagram window read it. Each reader keeps
+// its own order of reading and checking; what lives here is only what both use
+// the same way: the names in the file, the table sizes, the plain data of a
+// graph, the writer, and the checks that keep a file from reaching beyond the
+// tables or outside the program folder.
+
+#include "platform/Couleur.h"
+
+#include <QString>
+#include <array>
+
+// Sizes of the tables of both windows.
+constexpr int MaxCe = 9;           // classes 1..9
+constexpr int MaxLiaison = 20;     // joints 1..20
+constexpr int MaxLiaison3D = 11;   // standard joint types 0..11 (0: the bâti symbol)
+constexpr int MaxLiaison2D = 3;    // views 0..3 (0: 3D, 1 "Face", 2 "Droite", 3 "Dessus")
+
+// The two key colours of the catalogue pictures: side of Ce1, side of Ce2.
+constexpr TColor CouleurCleCe1 = 0x00ADADFF;
+constexpr TColor CouleurCleCe2 = 0x0087D0FF;
+
+// Names of the sections and keys, as written.
+inline const QString SectionMecanisme = QStringLiteral("MECANISME");
+inline const QString CleMecanisme = QStringLiteral("Mecanisme");
+inline const QString CleNbrCe = QStringLiteral("NbrCe");
+inline const QString CleNbrLiaison = QStringLiteral("NbrLiaison");
+inline const QString CleCouleur = QStringLiteral("Couleur");
+inline const QString CleBati = QStringLiteral("Bati");
+inline const QString CleLeft = QStringLiteral("Left");
+inline const QString CleTop = QStringLiteral("Top");
+inline const QString CleInformation = QStringLiteral("Information");
+inline const QString CleCe1 = QStringLiteral("Ce1");
+inline const QString CleCe2 = QStringLiteral("Ce2");
+inline const QString CleLiaison3D = QStringLiteral("Liaison3D");
+inline const QString CleLiaison2D = QStringLiteral("Liaison2D");
+inline const QString CleInclineaison = QStringLiteral("Inclineaison");
+
+// "Ce" + i and "Liaison" + j, the number in decimal without leading zeros.
+QString SectionCe(int i);
+QString SectionLiaison(int j);
+
+// One equivalence class as the file holds it.
+struct CeFichier
+{
+    TColor Couleur = clWhite; // a class without colour yet is written white
+    bool Bati = false;
+    int Left = 0;
+    int Top = 0;
+    QString Information;
+};
+
+// One joint as the file holds it (the values of the joint record of both windows).
+struct LiaisonFichier
+{
+    int Ce1 = 0;          // first class, 1..NbrCe (its side of the symbol in CouleurCleCe1); 0: not chosen
+    int Ce2 = 0;          // second class (side in CouleurCleCe2); 0: not chosen
+    int Liaison3D = 0;    // standard joint type 1..11; 0: not chosen
+    int Liaison2D = 0;    // plane view: 0 none (3D picture), 1 "Face", 2 "Droite", 3 "Dessus"
+    int Inclineaison = 0; // rotation of the symbol in degrees, -180..180; 0 while Liaison2D is 0
+};
+
+// A whole graph, tables indexed from 1 like the windows' tables (entry 0 unused).
+struct GrapheFichier
+{
+    QString DossierExercice; // the writer's exercise folder; "Mecanisme" comes from it
+    int NbrCe = 0;
+    int NbrLiaison = 0;
+    std::array<CeFichier, MaxCe + 1> TabCe{};
+    std::array<LiaisonFichier, MaxLiaison + 1> TabLiaison{};
+};
+
+// "Mecanisme" of an exercise folder: the name of the folder above it
+// ("…/Etau/graphe_des_liaisons/" gives "Etau"); an empty folder gives "".
+QString MecanismeDepuisDossierExercice(const QString &dossierExercice);
+
+// Writes the graph into the file, one INI update per value, in the order of the
+// format: existing keys replaced where they stand, nothing removed (sections of
+// an earlier, larger graph stay and are never read). A failed write throws the
+// platform's error naming the file; the values written before it stay.
+void EcrireGrapheFichier(const QString &chemin, const GrapheFichier &graphe);
+
+// The checks both readers make as they read.
+bool NbrCeDansLesLimites(int nbrCe);           // 0..9
+bool NbrLiaisonDansLesLimites(int nbrLiaison); // 0..20
+// Class numbers 0..ceMax (the graph window passes NbrCe, the diagram window the
+// size of its class table), type 0..11, view 0..3.
+bool LiaisonDansLesLimites(const LiaisonFichier &liaison, int ceMax);
+// A bare folder name, or empty: no "/" or "\", not "." nor "..", so that the
+// exercise folder built from it stays below the program folder.
+bool MecanismeValide(const QString &mecanisme);
+
+// The one message with which both editors refuse a graph file that fails a check above.
+QString MessageGrapheRefuse();

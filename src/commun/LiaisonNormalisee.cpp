@@ -1,0 +1,21 @@
+#include "commun/LiaisonNormalisee.h"
+
+#include "platform/Bitmap.h"
+#include "platform/IniFile.h"
+
+QString CheminLiaisonNormalisee(const QString &dossierProgramme, int type, int vue)
+{
+    return dossierProgramme + QStringLiteral("ressource/liaison/") + QString::number(type)
+           + QLatin1Char('_') + QString::number(vue) + QStringLiteral(".bmp");
+}
+
+void ChargerLiaisonsNormalisees(const QString &dossierProgramme, TableLiaisonNormalisee &table)
+{
+    const IniFile ini(dossierProgramme + QStringLiteral("ressource/liaison/liaison.inf"));
+    for (int t = 0; t <= 11; ++t) {
+        for (int v = 0; v <= 3; ++v) {
+            table[t].Bitmap[v] = ChargerBitmap(CheminLiaisonNormalisee(dossierProgramme, t, v));
+            table[t].Valeur[v] = ini.ReadInteger(QString::number(t), QString::number(v), 0);
+        }
+    }
+}

@@ -1,0 +1,70 @@
+// The window description of the about box.
+#include "commun/demarrage/About.h"
+
+#include "platform/Bitmap.h"
+#include "platform/TImage.h"
+
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QLabel *legende(QWidget *parent, const QString &texte, int x, int y, int largeur, bool gras)
+{
+    auto *label = new QLabel(texte, parent);
+    QFont police(QStringLiteral("Verdana"));
+    police.setPixelSize(12);
+    police.setBold(gras);
+    label->setFont(police);
+    label->setGeometry(x, y, largeur, 18);
+    return label;
+}
+
+} // namespace
+
+void TAboutBox::CreerFiche(const QString &logiciel, const QString &version)
+{
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("A propos"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(313, 217);
+
+    Panel = new QFrame(this);
+    Panel->setObjectName(QStringLiteral("Panel"));
+    Panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel->setLineWidth(1);
+    Panel->setGeometry(8, 8, 297, 161);
+
+    ProgramIcon = new TImage(Panel);
+    ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
+    ProgramIcon->setGeometry(8, 32, 121, 97);
+    ProgramIcon->SetStretch(true);
+    ProgramIcon->SetProportional(true);
+    ProgramIcon->SetCenter(true);
+    // The logo is built into the program; a build without it shows an empty frame.
+    const QString logo = QStringLiteral(":/images/logo.jpg");
+    if (QFile::exists(logo))
+        ProgramIcon->SetPicture(ChargerBitmap(logo));
+
+    const int xLegende = 138, xValeur = 210;
+    LabelProduit = legende(Panel, QStringLiteral("Produit"), xLegende, 24, 70, true);
+    ProductName = legende(Panel, QStringLiteral("Orbanel"), xValeur, 24, 82, false);
+    LabelLogiciel = legende(Panel, QStringLiteral("Logiciel"), xLegende, 56, 70, true);
+    Logiciel = legende(Panel, logiciel, xValeur, 56, 82, false);
+    LabelVersion = legende(Panel, QStringLiteral("Version"), xLegende, 88, 70, true);
+    Version = legende(Panel, version, xValeur, 88, 82, false);
+    LabelAuteur = legende(Panel, QStringLiteral("Auteur"), xLegende, 120, 70, true);
+    Auteur = legende(Panel, QStringLiteral("Équipe Orbanel"), xValeur, 120, 82, false);
+    Auteur->setWordWrap(true);
+    Auteur->setGeometry(xValeur, 120, 82, 34);
+    Auteur->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setGeometry(119, 180, 75, 25);
+    OKButton->setDefault(true);
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+}

@@ -1,8 +1,0 @@
-#include "Programme.h"
-
-#include <QCoreApplication>
-
-QString DossierProgramme()
-{
-    return QCoreApplication::applicationDirPath() + QLatin1Char('/');
-}

@@ -1,0 +1,68 @@
+// The about box of both programs.
+#include "commun/demarrage/About.h"
+
+#include "platform/TImage.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+class TestAbout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void legendes_data()
+    {
+        QTest::addColumn<bool>("parDefaut");
+        QTest::addColumn<QString>("logiciel");
+        QTest::addColumn<QString>("version");
+        QTest::newRow("Kinovel") << true << "Kinovel" << "3.5.1";
+        QTest::newRow("Jointara") << false << "Jointara" << "2.3";
+    }
+
+    void legendes()
+    {
+        QFETCH(bool, parDefaut);
+        QFETCH(QString, logiciel);
+        QFETCH(QString, version);
+        const std::unique_ptr<TAboutBox> box(parDefaut ? new TAboutBox() : new TAboutBox(nullptr, logiciel, version));
+        QCOMPARE(box->windowTitle(), QStringLiteral("A propos"));
+        QCOMPARE(box->size(), QSize(313, 217));
+        const QList<QPair<QLabel *, QLabel *>> lignes{{box->LabelProduit, box->ProductName},
+                                                      {box->LabelLogiciel, box->Logiciel},
+                                                      {box->LabelVersion, box->Version},
+                                                      {box->LabelAuteur, box->Auteur}};
+        QStringList textes;
+        for (const auto &[legende, valeur] : lignes) {
+            textes << legende->text() << valeur->text();
+            QVERIFY(legende->font().bold());
+            QCOMPARE(legende->font().family(), QStringLiteral("Verdana"));
+            // The value stands beside its caption.
+            QCOMPARE(valeur->y(), legende->y());
+            QVERIFY(valeur->x() >= legende->geometry().right());
+        }
+        QCOMPARE(textes.mid(0, 7), (QStringList{"Produit", "Orbanel", "Logiciel", logiciel, "Version", version, "Auteur"}));
+        QVERIFY(!box->Auteur->text().isEmpty());
+        QCOMPARE(box->ProgramIcon->size(), QSize(121, 97));
+        QCOMPARE(box->OKButton->text(), QStringLiteral("OK"));
+        QVERIFY(box->OKButton->isDefault());
+    }
+
+    void okFerme()
+    {
+        TAboutBox box;
+        QSignalSpy fin(&box, &QDialog::finished);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QTest::mouseClick(box.OKButton, Qt::LeftButton);
+        QCOMPARE(fin.count(), 1);
+        QCOMPARE(box.result(), int(QDialog::Accepted));
+        QVERIFY(!box.isVisible());
+    }
+};
+
+QTEST_MAIN(TestAbout)
+#include "test_about.moc"

@@ -1,0 +1,233 @@
+#include "commun/GrapheFichier.h"
+
+#include "platform/ErreurPlateforme.h"
+#include "platform/IniFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// The non-empty lines of a file, without their line ends.
+QStringList lignes(const QString &chemin)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList l;
+    for (const QByteArray &ligne : f.readAll().split('\n')) {
+        const QString t = QString::fromLatin1(ligne).trimmed();
+        if (!t.isEmpty())
+            l << t;
+    }
+    return l;
+}
+
+GrapheFichier grapheDe(int nbrCe, int nbrLiaison)
+{
+    GrapheFichier g;
+    g.DossierExercice = QStringLiteral("/opt/kinovel/Etau/graphe_des_liaisons/");
+    g.NbrCe = nbrCe;
+    g.NbrLiaison = nbrLiaison;
+    for (int i = 1; i <= nbrCe; ++i) {
+        g.TabCe[i].Couleur = clRed;
+        g.TabCe[i].Left = 10 * i;
+        g.TabCe[i].Top = 5;
+        g.TabCe[i].Information = QStringLiteral("classe %1").arg(i);
+    }
+    for (int j = 1; j <= nbrLiaison; ++j)
+        g.TabLiaison[j] = {1, 2, j, 1, 0};
+    return g;
+}
+
+} // namespace
+
+class TestGrapheFichier : public QObject
+{
+    Q_OBJECT
+private slots:
+    void sections_data()
+    {
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<QString>("ce");
+        QTest::addColumn<QString>("liaison");
+        QTest::newRow("1") << 1 << "Ce1" << "Liaison1";
+        QTest::newRow("12") << 12 << "Ce12" << "Liaison12";
+    }
+    void sections()
+    {
+        QFETCH(int, numero);
+        QTEST(SectionCe(numero), "ce");
+        QTEST(SectionLiaison(numero), "liaison");
+    }
+
+    void mecanisme_du_dossier_data()
+    {
+        QTest::addColumn<QString>("dossier");
+        QTest::addColumn<QString>("mecanisme");
+        QTest::newRow("exercice") << "/opt/kinovel/Etau/graphe_des_liaisons/" << "Etau";
+        QTest::newRow("sans mécanisme, séparateur doublé")
+            << "/opt/kinovel//sansmecanisme/graphe_des_liaisons/" << "sansmecanisme";
+        QTest::newRow("sans séparateur final") << "/opt/kinovel/Etau/graphe_des_liaisons" << "Etau";
+        QTest::newRow("barres inverses") << "C:\\kinovel\\Etau\\graphe_des_liaisons\\" << "Etau";
+        QTest::newRow("vide") << "" << "";
+        QTest::newRow("à la racine") << "/graphe_des_liaisons/" << "";
+    }
+    void mecanisme_du_dossier()
+    {
+        QFETCH(QString, dossier);
+        QTEST(MecanismeDepuisDossierExercice(dossier), "mecanisme");
+    }
+
+    void limites_des_comptes_data()
+    {
+        QTest::addColumn<int>("valeur");
+        QTest::addColumn<bool>("ce");
+        QTest::addColumn<bool>("liaison");
+        QTest::newRow("-1") << -1 << false << false;
+        QTest::newRow("0") << 0 << true << true;
+        QTest::newRow("9") << 9 << true << true;
+        QTest::newRow("10") << 10 << false << true;
+        QTest::newRow("20") << 20 << false << true;
+        QTest::newRow("21") << 21 << false << false;
+    }
+    void limites_des_comptes()
+    {
+        QFETCH(int, valeur);
+        QTEST(NbrCeDansLesLimites(valeur), "ce");
+        QTEST(NbrLiaisonDansLesLimites(valeur), "liaison");
+    }
+
+    void limites_d_une_liaison_data()
+    {
+        QTest::addColumn<int>("ce1");
+        QTest::addColumn<int>("ce2");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("vue");
+        QTest::addColumn<int>("ceMax");
+        QTest::addColumn<bool>("accepte");
+        QTest::newRow("ordinaire") << 1 << 2 << 1 << 1 << 3 << true;
+        QTest::newRow("tout à zéro") << 0 << 0 << 0 << 0 << 0 << true;
+        QTest::newRow("bornes hautes") << 9 << 9 << 11 << 3 << 9 << true;
+        QTest::newRow("Ce1 au-delà") << 4 << 1 << 1 << 1 << 3 << false;
+        QTest::newRow("Ce2 au-delà") << 1 << 10 << 1 << 1 << 9 << false;
+        QTest::newRow("Ce1 négatif") << -1 << 1 << 1 << 1 << 9 << false;
+        QTest::newRow("type 12") << 1 << 2 << 12 << 1 << 9 << false;
+        QTest::newRow("type négatif") << 1 << 2 << -1 << 1 << 9 << false;
+        QTest::newRow("vue 4") << 1 << 2 << 1 << 4 << 9 << false;
+        QTest::newRow("vue négative") << 1 << 2 << 1 << -1 << 9 << false;
+    }
+    void limites_d_une_liaison()
+    {
+        QFETCH(int, ce1);
+        QFETCH(int, ce2);
+        QFETCH(int, type);
+        QFETCH(int, vue);
+        QFETCH(int, ceMax);
+        LiaisonFichier l;
+        l.Ce1 = ce1;
+        l.Ce2 = ce2;
+        l.Liaison3D = type;
+        l.Liaison2D = vue;
+        l.Inclineaison = -45;
+        QTEST(LiaisonDansLesLimites(l, ceMax), "accepte");
+    }
+
+    void mecanisme_valide_data()
+    {
+        QTest::addColumn<QString>("mecanisme");
+        QTest::addColumn<bool>("valide");
+        QTest::newRow("nom") << "Etau" << true;
+        QTest::newRow("vide") << "" << true;
+        QTest::newRow("avec espace et point") << "Etau v2.1" << true;
+        QTest::newRow("barre") << "../Etau" << false;
+        QTest::newRow("barre seule") << "/" << false;
+        QTest::newRow("barre inverse") << "..\\Etau" << false;
+        QTest::newRow("chemin absolu") << "/etc" << false;
+        QTest::newRow("point point") << ".." << false;
+        QTest::newRow("point") << "." << false;
+        QTest::newRow("trois points") << "..." << true;
+    }
+    void mecanisme_valide()
+    {
+        QFETCH(QString, mecanisme);
+        QTEST(MecanismeValide(mecanisme), "valide");
+    }
+
+    void ecrit_dans_l_ordre_du_format()
+    {
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(QStringLiteral("graphe.gdl"));
+        GrapheFichier g;
+        g.DossierExercice = QStringLiteral("/opt/kinovel/Etau/graphe_des_liaisons/");
+        g.NbrCe = 3;
+        g.NbrLiaison = 1;
+        g.TabCe[1] = {clWhite, false, 10, 20, QString()};
+        g.TabCe[2] = {clRed, true, -5, 0, QStringLiteral("Corps")};
+        g.TabCe[3] = {TColor(0x00FF8000), false, 0, 7, QStringLiteral("Vis")};
+        g.TabLiaison[1] = {1, 2, 4, 2, -45};
+        EcrireGrapheFichier(chemin, g);
+        QCOMPARE(lignes(chemin),
+                 QStringList({"[MECANISME]", "Mecanisme=Etau", "NbrCe=3", "NbrLiaison=1",
+                              "[Ce1]", "Couleur=clWhite", "Bati=0", "Left=10", "Top=20", "Information=",
+                              "[Ce2]", "Couleur=clRed", "Bati=1", "Left=-5", "Top=0", "Information=Corps",
+                              "[Ce3]", "Couleur=$00FF8000", "Bati=0", "Left=0", "Top=7", "Information=Vis",
+                              "[Liaison1]", "Ce1=1", "Ce2=2", "Liaison3D=4", "Liaison2D=2", "Inclineaison=-45"}));
+        QCOMPARE(IniFile(chemin).ReadInteger(QStringLiteral("liaison1"), QStringLiteral("INCLINEAISON"), 0), -45);
+    }
+
+    void fenetre_vide()
+    {
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(QStringLiteral("vide.gdl"));
+        EcrireGrapheFichier(chemin, GrapheFichier());
+        QCOMPARE(lignes(chemin), QStringList({"[MECANISME]", "Mecanisme=", "NbrCe=0", "NbrLiaison=0"}));
+    }
+
+    void restes_d_un_graphe_plus_grand()
+    {
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(QStringLiteral("graphe.gdl"));
+        {
+            QFile f(chemin);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[Notes]\r\nAuteur=L\xe9" "a\r\n"); // Windows-1252
+        }
+        EcrireGrapheFichier(chemin, grapheDe(5, 4));
+        GrapheFichier petit = grapheDe(3, 2);
+        petit.DossierExercice = QStringLiteral("/opt/kinovel//sansmecanisme/graphe_des_liaisons/");
+        petit.TabCe[1].Couleur = clLime;
+        EcrireGrapheFichier(chemin, petit);
+        const IniFile ini(chemin);
+        for (const char *section : {"Ce4", "Ce5", "Liaison3", "Liaison4", "Notes"})
+            QVERIFY2(ini.SectionExists(QString::fromLatin1(section)), section);
+        QCOMPARE(ini.ReadString(QStringLiteral("Notes"), QStringLiteral("Auteur"), QString()), QStringLiteral("Léa"));
+        QCOMPARE(ini.ReadInteger(SectionMecanisme, CleNbrCe, -1), 3);
+        QCOMPARE(ini.ReadInteger(SectionMecanisme, CleNbrLiaison, -1), 2);
+        QCOMPARE(ini.ReadString(SectionMecanisme, CleMecanisme, QString()), QStringLiteral("sansmecanisme"));
+        QCOMPARE(ini.ReadString(QStringLiteral("Ce1"), CleCouleur, QString()), QStringLiteral("clLime"));
+        // Each key is replaced where it stands: Ce1 comes before Ce4 still.
+        const QStringList sections = ini.ReadSections();
+        QVERIFY(sections.indexOf(QStringLiteral("Ce1")) < sections.indexOf(QStringLiteral("Ce4")));
+    }
+
+    void dossier_interdit_d_ecriture()
+    {
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(QStringLiteral("absent/graphe.gdl"));
+        QVERIFY_THROWS_EXCEPTION(ErreurPlateforme, EcrireGrapheFichier(chemin, grapheDe(2, 1)));
+        QVERIFY(!QFile::exists(chemin));
+    }
+
+    void message_de_refus()
+    {
+        QCOMPARE(MessageGrapheRefuse(),
+                 QStringLiteral("Ce graphe des liaisons ne peut pas être ouvert.\r\r"
+                                "Le fichier est endommagé ou dépasse les limites du logiciel "
+                                "(9 classes d'équivalence et 20 liaisons au plus)."));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestGrapheFichier)
+#include "test_graphe_fichier.moc"
