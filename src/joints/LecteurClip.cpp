@@ -67,6 +67,7 @@ void TMediaPlayer::Open()
     Close();
     m_ouvert = true;
     m_aLaFin = false;
+    m_departs = 0;
     m_tailleSource = QSize();
     m_lecteur->setSource(QUrl::fromLocalFile(QFileInfo(FileName).absoluteFilePath()));
 }
@@ -79,6 +80,7 @@ void TMediaPlayer::Play()
     if (m_aLaFin || m_lecteur->position() > 0)
         m_lecteur->setPosition(0);
     m_aLaFin = false;
+    ++m_departs;
     m_lecteur->play();
 }
 

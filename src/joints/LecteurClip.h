@@ -62,6 +62,9 @@ public:
     // The clip's own size: that of its first frame (empty before it arrives).
     QSize TailleSource() const { return m_tailleSource; }
 
+    // How many times the open clip was started (from its start), for the tests.
+    int Departs() const { return m_departs; }
+
     // The clip has reached its end: the position is the length, then Notify.
     void Fin();
 
@@ -76,5 +79,6 @@ private:
     QVideoSink *m_puits = nullptr;
     bool m_ouvert = false;
     bool m_aLaFin = false;
+    int m_departs = 0;
     QSize m_tailleSource;
 };
