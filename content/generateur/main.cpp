@@ -1,7 +1,8 @@
 // Writes the content installed beside the programs. Usage:
 //   kinovel_generateur [--installation DIR] [--programme DIR] [--animation DIR]
 //                      [--jointara DIR --clips DIR]
-// --installation: the catalogue, the glyph, sansmecanisme/ and the vice;
+// --installation: the catalogue, the glyph, sansmecanisme/, the page of the
+// programs (site/) and the vice;
 // --programme: the pictures built into Kinovel; --animation: the start-up frames;
 // --jointara: Jointara's ressource/ folder, the frames of its clips in --clips.
 
@@ -11,6 +12,7 @@
 #include "ImagesProgramme.h"
 #include "Jointara.h"
 #include "Ressources.h"
+#include "SiteInternet.h"
 
 #include <QGuiApplication>
 #include <QStringList>
@@ -39,6 +41,7 @@ int main(int argc, char **argv)
         if (!installation.isEmpty()) {
             liaisons::ecrireCatalogue(installation);
             ressources::ecrireRessources(installation);
+            site::ecrirePage(installation);
             etau::ecrireMecanisme(installation);
         }
         if (!images.isEmpty())

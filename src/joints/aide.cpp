@@ -5,6 +5,7 @@
 #include "platform/Application.h"
 #include "platform/Shell.h"
 #include "platform/TBitBtn.h"
+#include "commun/SiteInternet.h"
 #include "commun/demarrage/About.h"
 
 #include <QButtonGroup>
@@ -58,7 +59,8 @@ void TFormAide::closeEvent(QCloseEvent *event)
 void TFormAide::MenuLienClick(QObject *)
 {
     // Whether the desktop could open it goes unnoticed.
-    OuvrirDocument(QStringLiteral(KINOVEL_SITE_INTERNET));
+    // Kinovel's folder is the one above Jointara's.
+    OuvrirDocument(AdresseSiteInternet(m_dossierProgramme + QStringLiteral("../")));
 }
 
 void TFormAide::MenuAproposClick(QObject *)
