@@ -1,4 +1,4 @@
-#include "LecteurClip.h"
+#include "joints/LecteurClip.h"
 
 #include "platform/Dialogues.h"
 

@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QRadioButton>
+#include <QScreen>
 
 TFormAide *FormAide = nullptr;
 
@@ -19,6 +20,10 @@ TFormAide::TFormAide(const QString &dossierProgramme, QWidget *parent)
     : QMainWindow(parent), m_dossierProgramme(dossierProgramme)
 {
     CreerFiche();
+    // Centred on the screen, at the size of its contents.
+    adjustSize();
+    if (const QScreen *ecran = screen())
+        move(ecran->availableGeometry().center() - QPoint(width() / 2, height() / 2));
     // A picture that cannot be read ends the creation there, after its message;
     // the window opens all the same with what was loaded.
     Application::Proteger([this] { FormCreate(this); });
