@@ -74,6 +74,8 @@ signals:
 
 private:
     void image(const QVideoFrame &frame);
+    // The media framework starts at the first clip, not with the window.
+    void creerLecteur();
 
     QMediaPlayer *m_lecteur = nullptr;
     QVideoSink *m_puits = nullptr;
