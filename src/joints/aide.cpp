@@ -1,12 +1,12 @@
 // Jointara's window: creation, destruction and the menus of the program.
 #include "joints/aide.h"
 
+#include "commun/SiteInternet.h"
+#include "commun/demarrage/About.h"
 #include "joints/LecteurClip.h"
 #include "platform/Application.h"
 #include "platform/Shell.h"
 #include "platform/TBitBtn.h"
-#include "commun/SiteInternet.h"
-#include "commun/demarrage/About.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>

@@ -117,7 +117,11 @@ private slots:
             p.setPen(Qt::black);
             p.drawText(QRect(x + 4, y + 4, 192, 140), Qt::AlignLeft | Qt::TextWordWrap,
                        QStringLiteral("%1. %2 (%3)\n%4\n%5 %6 %7\nrepère %8")
-                           .arg(i + 1).arg(l.Dl).arg(l.NbrDl).arg(l.Nom, l.Axe, l.Normale, l.Arete).arg(l.Repere));
+                           .arg(i + 1)
+                           .arg(l.Dl)
+                           .arg(l.NbrDl)
+                           .arg(l.Nom, l.Axe, l.Normale, l.Arete)
+                           .arg(l.Repere));
         }
         p.end();
         QDir().mkpath(sortie);
