@@ -37,6 +37,12 @@ void TPanelVideo::paintEvent(QPaintEvent *)
 
 TMediaPlayer::TMediaPlayer(QObject *parent) : QObject(parent) {}
 
+void TMediaPlayer::PreparerEnvironnement()
+{
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+}
+
 void TMediaPlayer::creerLecteur()
 {
     if (m_lecteur)

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # End-to-end runs of the real Jointara under a private X server.
-#   e2e_jointara.sh <Jointara> <fenetres_x> <demarrer_aide> <output folder> instance|aide
+#   e2e_jointara.sh <Jointara> <fenetres_x> <demarrer_aide> <output folder> instance|aide|clip [<photographs>]
 # instance: the window appears; a second start ends at once, with no window of its
 #           own, the first staying; closing the window ends the program.
 # aide:     the graph editor's "Aide" button starts the installed Jointara.
+# clip:     the photographs of the window taken on this X display, a clip playing
+#           and looping among them (the test program given last).
 set -u
 JOINTARA=$1
 FENETRES=$2
@@ -91,6 +93,9 @@ aide)
   "$FENETRES" attendre "$FENETRE" 60 || echec "Aide did not start Jointara"
   import -window root "$SORTIE/e2e_jointara_aide.png" || echec "no screenshot"
   "$FENETRES" fermer "$FENETRE" 30 || echec "could not ask the window to close"
+  ;;
+clip)
+  "${6:?the photographs program}" || echec "the photographs under X failed"
   ;;
 *)
   echo "unknown scenario $SCENARIO" >&2

@@ -9,6 +9,7 @@
 #include "platform/TBitBtn.h"
 #include "platform/TImage.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QPainter>
@@ -129,5 +130,12 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCaptureJointara)
+int main(int argc, char **argv)
+{
+    // As Jointara starts, so that the photographs can be taken under X too.
+    TMediaPlayer::PreparerEnvironnement();
+    QApplication application(argc, argv);
+    TestCaptureJointara test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_capture_jointara.moc"
