@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # End-to-end runs of the real Jointara under a private X server.
-#   e2e_jointara.sh <Jointara> <fenetres_x> <demarrer_aide> <output folder> instance|aide|clip [<photographs>]
-# instance: the window appears; a second start ends at once, with no window of its
-#           own, the first staying; closing the window ends the program.
+#   e2e_jointara.sh <Jointara> <fenetres_x> <demarrer_aide> <output folder> instance|splash|aide|clip [<photographs>]
+# instance: without an animation beside it, the window appears with no splash; a
+#           second start ends at once, with no window of its own, the first staying;
+#           closing the window ends the program.
+# splash:   with "breath.swf" beside a copy of the program, the splash comes first.
 # aide:     the graph editor's "Aide" button starts the installed Jointara.
 # clip:     the photographs of the window taken on this X display, a clip playing
 #           and looping among them (the test program given last).
@@ -71,11 +73,13 @@ attendre_fin() {
 }
 
 FENETRE="Jointara : C'est quelle liaison ?"
+SPLASH="ouverture"
 
 case "$SCENARIO" in
 instance)
   "$JOINTARA" & premier=$!; PIDS+=("$premier")
   "$FENETRES" attendre "$FENETRE" 60 || echec "no Jointara window"
+  "$FENETRES" liste | grep -q "$SPLASH" && echec "a splash without an animation beside Jointara"
   import -window root "$SORTIE/e2e_jointara.png" || echec "no screenshot"
   avant=$(ms)
   "$JOINTARA" & second=$!; PIDS+=("$second")
@@ -87,6 +91,19 @@ instance)
   "$FENETRES" fermer "$FENETRE" 30 || echec "could not ask the window to close"
   attendre_fin "$premier" 30 || echec "Jointara still runs after its window closed"
   [ "$STATUT" -eq 0 ] || echec "Jointara ended with status $STATUT"
+  ;;
+splash)
+  copie="$TEMP/Jointara"
+  mkdir -p "$copie"
+  cp "$JOINTARA" "$copie/Jointara"
+  ln -s "$(dirname "$JOINTARA")/ressource" "$copie/ressource"
+  cp "$(dirname "$(dirname "$JOINTARA")")/breath.swf" "$copie/breath.swf" || echec "no animation to copy"
+  "$copie/Jointara" & premier=$!; PIDS+=("$premier")
+  "$FENETRES" attendre "$SPLASH" 60 || echec "no splash beside the animation"
+  "$FENETRES" attendre "$FENETRE" 60 || echec "no Jointara window after the splash"
+  "$FENETRES" absente "$SPLASH" 10 || echec "the splash stays beside the window"
+  "$FENETRES" fermer "$FENETRE" 30 || echec "could not ask the window to close"
+  attendre_fin "$premier" 30 || echec "Jointara still runs after its window closed"
   ;;
 aide)
   "$AIDE" "$(dirname "$(dirname "$JOINTARA")")/" || echec "the graph editor could not press Aide"
