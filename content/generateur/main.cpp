@@ -2,12 +2,12 @@
 //   kinovel_generateur [--installation DIR] [--programme DIR] [--animation DIR]
 //                      [--jointara DIR --clips DIR]
 // --installation: the catalogue, the glyph, sansmecanisme/, the page of the
-// programs (site/) and the vice;
+// programs (site/) and the mechanisms;
 // --programme: the pictures built into Kinovel; --animation: the start-up frames;
 // --jointara: Jointara's ressource/ folder, the frames of its clips in --clips.
 
 #include "Ecriture.h"
-#include "EtauContenu.h"
+#include "ContenuMecanisme.h"
 #include "Liaisons.h"
 #include "ImagesProgramme.h"
 #include "Jointara.h"
@@ -42,7 +42,7 @@ int main(int argc, char **argv)
             liaisons::ecrireCatalogue(installation);
             ressources::ecrireRessources(installation);
             site::ecrirePage(installation);
-            etau::ecrireMecanisme(installation);
+            mecanisme::ecrireMecanismes(installation);
         }
         if (!images.isEmpty())
             programme::ecrireImages(images);
