@@ -187,6 +187,34 @@ private slots:
         QCOMPARE(nom(), QStringLiteral("Liaison E"));
     }
 
+    void places_des_controles_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QRect>("place");
+        QTest::newRow("PanelFond") << "PanelFond" << QRect(0, 0, 136, 345);
+        QTest::newRow("PanelTableau") << "PanelTableau" << QRect(8, 8, 121, 161);
+        QTest::newRow("PanelDl") << "PanelDl" << QRect(0, 0, 41, 41);
+        QTest::newRow("PanelR") << "PanelR" << QRect(80, 0, 41, 41);
+        QTest::newRow("PanelZ") << "PanelZ" << QRect(0, 120, 41, 41);
+        QTest::newRow("BoutonTz") << "BoutonTz" << QRect(40, 120, 41, 41);
+        QTest::newRow("BoutonRx") << "BoutonRx" << QRect(80, 40, 41, 41);
+        QTest::newRow("RadioGroupVideo") << "RadioGroupVideo" << QRect(7, 256, 122, 82);
+        QTest::newRow("Panel1") << "Panel1" << QRect(136, 0, 817, 345);
+        QTest::newRow("Image3d1") << "Image3d1" << QRect(17, 17, 144, 144);
+        QTest::newRow("Image2d3") << "Image2d3" << QRect(321, 185, 144, 144);
+        QTest::newRow("Repere2d2") << "Repere2d2" << QRect(169, 185, 144, 144);
+        QTest::newRow("PanelVideo") << "PanelVideo" << QRect(481, 9, 328, 328);
+    }
+    void places_des_controles()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QRect, place);
+        ouvrir();
+        const QWidget *w = f->findChild<QWidget *>(nom);
+        QVERIFY(w);
+        QCOMPARE(w->geometry(), place);
+    }
+
     void compte_special()
     {
         ouvrir();
