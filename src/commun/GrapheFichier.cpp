@@ -53,8 +53,8 @@ bool NbrLiaisonDansLesLimites(int nbrLiaison)
 bool LiaisonDansLesLimites(const LiaisonFichier &liaison, int ceMax)
 {
     const auto dans = [](int v, int max) { return v >= 0 && v <= max; };
-    return dans(liaison.Ce1, ceMax) && dans(liaison.Ce2, ceMax)
-        && dans(liaison.Liaison3D, MaxLiaison3D) && dans(liaison.Liaison2D, MaxLiaison2D);
+    return dans(liaison.Ce1, ceMax) && dans(liaison.Ce2, ceMax) && dans(liaison.Liaison3D, MaxLiaison3D) &&
+           dans(liaison.Liaison2D, MaxLiaison2D);
 }
 
 bool MecanismeValide(const QString &mecanisme)

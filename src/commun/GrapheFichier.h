@@ -16,10 +16,10 @@
 class IniFile;
 
 // Sizes of the tables of both windows.
-constexpr int MaxCe = 9;           // classes 1..9
-constexpr int MaxLiaison = 20;     // joints 1..20
-constexpr int MaxLiaison3D = 11;   // standard joint types 0..11 (0: the bâti symbol)
-constexpr int MaxLiaison2D = 3;    // views 0..3 (0: 3D, 1 "Face", 2 "Droite", 3 "Dessus")
+constexpr int MaxCe = 9;         // classes 1..9
+constexpr int MaxLiaison = 20;   // joints 1..20
+constexpr int MaxLiaison3D = 11; // standard joint types 0..11 (0: the bâti symbol)
+constexpr int MaxLiaison2D = 3;  // views 0..3 (0: 3D, 1 "Face", 2 "Droite", 3 "Dessus")
 
 // The two key colours of the catalogue pictures: side of Ce1, side of Ce2.
 constexpr TColor CouleurCleCe1 = 0x00ADADFF;

@@ -6,8 +6,8 @@
 
 QString CheminLiaisonNormalisee(const QString &dossierProgramme, int type, int vue)
 {
-    return dossierProgramme + QStringLiteral("ressource/liaison/") + QString::number(type)
-           + QLatin1Char('_') + QString::number(vue) + QStringLiteral(".bmp");
+    return dossierProgramme + QStringLiteral("ressource/liaison/") + QString::number(type) + QLatin1Char('_') +
+           QString::number(vue) + QStringLiteral(".bmp");
 }
 
 void ChargerLiaisonsNormalisees(const QString &dossierProgramme, TableLiaisonNormalisee &table)

@@ -14,8 +14,7 @@ QString ExtensionMinuscule(const QString &chemin)
 
 QString MessageFichierIntrouvable(const QString &chemin)
 {
-    return QStringLiteral("Impossible d'ouvrir le fichier \"") + QFileInfo(chemin).fileName()
-        + QStringLiteral("\".");
+    return QStringLiteral("Impossible d'ouvrir le fichier \"") + QFileInfo(chemin).fileName() + QStringLiteral("\".");
 }
 
 QString MessageMauvaiseExtension()
@@ -54,6 +53,6 @@ QString RefusDescripteur(const QString &chemin, const QString &cleExo)
 
 QString DossierExerciceDuDescripteur(const QString &cheminDescripteur, const QString &sousDossier)
 {
-    return cheminDescripteur.left(qMax(0, int(cheminDescripteur.size()) - 4)) + QLatin1Char('/') + sousDossier
-        + QLatin1Char('/');
+    return cheminDescripteur.left(qMax(0, int(cheminDescripteur.size()) - 4)) + QLatin1Char('/') + sousDossier +
+           QLatin1Char('/');
 }

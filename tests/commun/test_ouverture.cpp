@@ -71,18 +71,35 @@ private slots:
         QTest::addColumn<QString>("message"); // empty: accepted
         const QString interdit = QStringLiteral("Vous n'avez pas accès à cet exercice de ce mécanisme.");
         const QString extension = QStringLiteral("Vous avez ouvert un fichier qui n'a pas l'extension attendue.");
-        QTest::newRow("graphe") << "vide.gdl" << "" << "";
-        QTest::newRow("graphe absent") << "absent.gdl" << "" << "Impossible d'ouvrir le fichier \"absent.gdl\".";
-        QTest::newRow("dossier .gdl") << "dir.gdl" << "" << "Impossible d'ouvrir le fichier \"dir.gdl\".";
-        QTest::newRow("graphe mal nommé") << "condition.inf" << "" << extension;
-        QTest::newRow("descripteur ouvert") << "Etau.sch" << "Exo4" << "";
-        QTest::newRow("descripteur en capitales") << "ETAU.SCH" << "Exo4" << "";
-        QTest::newRow("exercice fermé") << "Etau.sch" << "Exo5" << interdit;
-        QTest::newRow("clé absente") << "Etau.sch" << "Exo1" << interdit;
-        QTest::newRow("dossier .sch") << "S_dir.sch" << "Exo4" << "Impossible d'ouvrir le fichier \"S_dir.sch\".";
-        QTest::newRow("descripteur mal nommé") << "Etau.txt" << "Exo4" << extension;
-        QTest::newRow("descripteur absent, mal nommé")
-            << "Absent.txt" << "Exo4" << "Impossible d'ouvrir le fichier \"Absent.txt\".";
+        QTest::newRow("graphe") << "vide.gdl"
+                                << ""
+                                << "";
+        QTest::newRow("graphe absent") << "absent.gdl"
+                                       << ""
+                                       << "Impossible d'ouvrir le fichier \"absent.gdl\".";
+        QTest::newRow("dossier .gdl") << "dir.gdl"
+                                      << ""
+                                      << "Impossible d'ouvrir le fichier \"dir.gdl\".";
+        QTest::newRow("graphe mal nommé") << "condition.inf"
+                                          << "" << extension;
+        QTest::newRow("descripteur ouvert") << "Etau.sch"
+                                            << "Exo4"
+                                            << "";
+        QTest::newRow("descripteur en capitales") << "ETAU.SCH"
+                                                  << "Exo4"
+                                                  << "";
+        QTest::newRow("exercice fermé") << "Etau.sch"
+                                        << "Exo5" << interdit;
+        QTest::newRow("clé absente") << "Etau.sch"
+                                     << "Exo1" << interdit;
+        QTest::newRow("dossier .sch") << "S_dir.sch"
+                                      << "Exo4"
+                                      << "Impossible d'ouvrir le fichier \"S_dir.sch\".";
+        QTest::newRow("descripteur mal nommé") << "Etau.txt"
+                                               << "Exo4" << extension;
+        QTest::newRow("descripteur absent, mal nommé") << "Absent.txt"
+                                                       << "Exo4"
+                                                       << "Impossible d'ouvrir le fichier \"Absent.txt\".";
     }
     void refus()
     {
@@ -97,9 +114,12 @@ private slots:
     {
         QTest::addColumn<QString>("descripteur");
         QTest::addColumn<QString>("dossier");
-        QTest::newRow("ordinaire") << "/k/Etau.sch" << "/k/Etau/graphe_des_liaisons/";
-        QTest::newRow("capitales gardées") << "/k/VICE.SCH" << "/k/VICE/graphe_des_liaisons/";
-        QTest::newRow("nom à points") << "/k/v1.2.sch" << "/k/v1.2/graphe_des_liaisons/";
+        QTest::newRow("ordinaire") << "/k/Etau.sch"
+                                   << "/k/Etau/graphe_des_liaisons/";
+        QTest::newRow("capitales gardées") << "/k/VICE.SCH"
+                                           << "/k/VICE/graphe_des_liaisons/";
+        QTest::newRow("nom à points") << "/k/v1.2.sch"
+                                      << "/k/v1.2/graphe_des_liaisons/";
     }
     void dossierDuDescripteur()
     {

@@ -20,8 +20,8 @@ const QString SchemaAccepte = QStringLiteral("(ouvert)");
 
 QString manquantGraphe(const QString &nom)
 {
-    return QStringLiteral("Le fichier \"") + nom
-        + QStringLiteral("\" est manquant.\r\rImpossible d'ouvrir le graphe des liaisons de ce mécanisme.");
+    return QStringLiteral("Le fichier \"") + nom +
+           QStringLiteral("\" est manquant.\r\rImpossible d'ouvrir le graphe des liaisons de ce mécanisme.");
 }
 
 const QString pasInstalle = QStringLiteral("Le mécanisme de l'exercice n'est pas installé.");
@@ -37,8 +37,8 @@ QString texteGraphe(const QString &mecanisme, int nbrCe, const QStringList &liai
                     .arg(mecanisme)
                     .arg(nbrCe)
                     .arg(nbrLiaison < 0 ? liaisons.size() : nbrLiaison);
-    const char *couleurs[] = {"", "clRed", "clLime", "clBlue", "clYellow", "clFuchsia", "clAqua", "clMaroon",
-                              "clNavy", "clOlive"};
+    const char *couleurs[] = {"",          "clRed",  "clLime",   "clBlue", "clYellow",
+                              "clFuchsia", "clAqua", "clMaroon", "clNavy", "clOlive"};
     for (int i = 1; i <= qBound(0, nbrCe, 9); ++i)
         t += QStringLiteral("[Ce%1]\r\nCouleur=%2\r\nBati=%3\r\nLeft=%4\r\nTop=10\r\nInformation=\r\n")
                  .arg(i)
@@ -159,12 +159,15 @@ void TestLectureCommune::fichiersDeGraphe_data()
 
     const QString refus = MessageGrapheRefuse();
     const QString deux = QStringLiteral("1 2 1 1 0");
-    QTest::newRow("accepté") << "g.gdl" << texteGraphe("Meca", 3, {deux, "3 2 6 2 -45"}) << "" << "" << false;
-    QTest::newRow("extension en capitales") << "G.GDL" << texteGraphe("Meca", 3, {deux}) << "" << "" << false;
-    QTest::newRow("absent") << "absent.gdl" << "" << introuvable.arg("absent.gdl") << introuvable.arg("absent.gdl")
-                            << true;
+    QTest::newRow("accepté") << "g.gdl" << texteGraphe("Meca", 3, {deux, "3 2 6 2 -45"}) << ""
+                             << "" << false;
+    QTest::newRow("extension en capitales") << "G.GDL" << texteGraphe("Meca", 3, {deux}) << ""
+                                            << "" << false;
+    QTest::newRow("absent") << "absent.gdl"
+                            << "" << introuvable.arg("absent.gdl") << introuvable.arg("absent.gdl") << true;
     QTest::newRow("dossier nommé comme un graphe")
-        << "dir.gdl" << "" << introuvable.arg("dir.gdl") << introuvable.arg("dir.gdl") << true;
+        << "dir.gdl"
+        << "" << introuvable.arg("dir.gdl") << introuvable.arg("dir.gdl") << true;
     QTest::newRow("autre extension") << "g.ini" << texteGraphe("Meca", 3, {}) << extension << extension << true;
     QTest::newRow("dix classes") << "r.gdl" << texteGraphe("Meca", 10, {}) << refus << refus << false;
     QTest::newRow("classes négatives") << "r.gdl" << texteGraphe("Meca", -1, {}) << refus << refus << false;
@@ -175,8 +178,8 @@ void TestLectureCommune::fichiersDeGraphe_data()
     QTest::newRow("vue 4") << "r.gdl" << texteGraphe("Meca", 3, {"1 2 1 4 0"}) << refus << refus << false;
     // Each window's own rules: the graph holds only the classes it has, the
     // diagram's class table 9; the diagram needs every joint in a plane view.
-    QTest::newRow("classe 3 d'un graphe de 2") << "r.gdl" << texteGraphe("Meca", 2, {"1 3 1 1 0"}) << refus << ""
-                                               << false;
+    QTest::newRow("classe 3 d'un graphe de 2")
+        << "r.gdl" << texteGraphe("Meca", 2, {"1 3 1 1 0"}) << refus << "" << false;
     QTest::newRow("liaison sans vue plane")
         << "r.gdl" << texteGraphe("Meca", 3, {"1 2 1 0 0"}) << ""
         << "Vous avez au moins une de vos liaisons non projectée dans le plan." << false;
@@ -191,8 +194,8 @@ void TestLectureCommune::fichiersDeGraphe_data()
                                       << pasInstalle << false;
     QTest::newRow("mécanisme /etc") << "r.gdl" << texteGraphe("/etc", 1, {}) << manquantGraphe("1.bmp") << pasInstalle
                                     << false;
-    QTest::newRow("mécanisme ..\\dehors") << "r.gdl" << texteGraphe("..\\dehors", 3, {deux})
-                                          << manquantGraphe("1.bmp") << pasInstalle << false;
+    QTest::newRow("mécanisme ..\\dehors")
+        << "r.gdl" << texteGraphe("..\\dehors", 3, {deux}) << manquantGraphe("1.bmp") << pasInstalle << false;
     QTest::newRow("mécanisme ..") << "r.gdl" << texteGraphe("..", 2, {}) << manquantGraphe("1.bmp") << pasInstalle
                                   << false;
     // Folders named like the exercise's files: missing files.
@@ -259,7 +262,9 @@ void TestLectureCommune::descripteurs_data()
     QTest::addColumn<QString>("graphe");
     QTest::addColumn<QString>("schema");
 
-    QTest::newRow("accepté") << "Meca.sch" << "" << "";
+    QTest::newRow("accepté") << "Meca.sch"
+                             << ""
+                             << "";
     QTest::newRow("absent") << "Absent.sch" << introuvable.arg("Absent.sch") << introuvable.arg("Absent.sch");
     QTest::newRow("dossier nommé comme un descripteur")
         << "S_dir.sch" << introuvable.arg("S_dir.sch") << introuvable.arg("S_dir.sch");
@@ -269,8 +274,7 @@ void TestLectureCommune::descripteurs_data()
         << "Dossiers.sch" << manquantGraphe("condition.inf")
         << "Le fichier \"correction.gdl\" est manquant.\r\rImpossible d'ouvrir le schéma cinématique de ce "
            "mécanisme.";
-    QTest::newRow("3.bmp et condition.inf sont des dossiers") << "Trois.sch" << manquantGraphe("3.bmp")
-                                                              << pasInstalle;
+    QTest::newRow("3.bmp et condition.inf sont des dossiers") << "Trois.sch" << manquantGraphe("3.bmp") << pasInstalle;
 }
 
 void TestLectureCommune::descripteurs()
