@@ -215,6 +215,12 @@ TModalResult boiteDisposee(const DialoguesScript::Entree &entree, const QString 
 {
     QDialog boite(QApplication::activeWindow());
     boite.setWindowTitle(entree.titre);
+    // The message font of the class library's dialogs, Tahoma 8 points (11 pixels),
+    // or a face of like width: the given widths were chosen for it.
+    QFont police;
+    police.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
+    police.setPixelSize(11);
+    boite.setFont(police);
     boite.setWindowFlags((Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) & ~Qt::WindowCloseButtonHint);
     const int marge = 10;
     int gaucheTexte = marge;
