@@ -148,8 +148,7 @@ int TCouleurListBox::DebutTexte(const QRect &R) const
     return Q.left() + Q.width() + Bord + 2 * Marge;
 }
 
-void TCouleurListBox::DessinerElement(QPainter &p, int i, const QRect &R, const QColor &B,
-                                      const QColor &T) const
+void TCouleurListBox::DessinerElement(QPainter &p, int i, const QRect &R, const QColor &B, const QColor &T) const
 {
     p.save();
     p.fillRect(R, B);

@@ -21,7 +21,7 @@ QList<TAlerteBureau *> &alertesMontrees()
     return liste;
 }
 
-constexpr int margeEcran = 8;  // from the screen's edges
+constexpr int margeEcran = 8;   // from the screen's edges
 constexpr int ecartAlertes = 6; // between two stacked alerts
 constexpr int hauteurEntete = 24;
 
@@ -82,7 +82,7 @@ void TAlerteBureau::Execute()
     m_fermer->setGeometry(largeur - 22, 3, 19, 19);
     m_entete->setGeometry(10, 4, largeur - 10 - 24, hauteurEntete - 4);
     m_entete->setText(HeaderText);
-    m_message->setGeometry(10, hauteurEntete + 4, largeur - 20, qMax(0, hauteur - hauteurEntete - 8));
+    m_message->setGeometry(10, hauteurEntete + 3, largeur - 20, qMax(0, hauteur - hauteurEntete - 5));
     m_message->setText(Dialogues::TexteAffiche(MessageText));
 
     QList<TAlerteBureau *> &montrees = alertesMontrees();
@@ -92,10 +92,18 @@ void TAlerteBureau::Execute()
     move(Position(zone, size(), int(montrees.size())));
     montrees.append(this);
 
-    setWindowOpacity(0.0);
+    opacite(0.0);
     show();
-    raise();
     commencer(Apparition);
+}
+
+void TAlerteBureau::opacite(qreal niveau)
+{
+    m_opacite = niveau;
+    // The window system without a screen (the tests') has no see-through windows
+    // and says so at every step.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        setWindowOpacity(niveau);
 }
 
 void TAlerteBureau::commencer(Phase phase)
@@ -105,8 +113,7 @@ void TAlerteBureau::commencer(Phase phase)
     m_minuterie->stop();
     const int pasFondu = qMax(1, StyleOptions.FadeSteps);
     switch (phase) {
-    case Cachee:
-        return;
+    case Cachee: return;
     case Apparition:
         if (StyleOptions.FadeInDuration <= 0) {
             commencer(Affichage);
@@ -115,7 +122,7 @@ void TAlerteBureau::commencer(Phase phase)
         m_minuterie->start(qMax(1, StyleOptions.FadeInDuration / pasFondu));
         return;
     case Affichage:
-        setWindowOpacity(1.0);
+        opacite(1.0);
         m_minuterie->start(qMax(0, StyleOptions.DisplayDuration));
         return;
     case Disparition:
@@ -132,21 +139,17 @@ void TAlerteBureau::pas()
 {
     const int pasFondu = qMax(1, StyleOptions.FadeSteps);
     switch (m_phase) {
-    case Cachee:
-        m_minuterie->stop();
-        return;
+    case Cachee: m_minuterie->stop(); return;
     case Apparition:
         ++m_pas;
-        setWindowOpacity(qreal(m_pas) / pasFondu);
+        opacite(qreal(m_pas) / pasFondu);
         if (m_pas >= pasFondu)
             commencer(Affichage);
         return;
-    case Affichage:
-        commencer(Disparition);
-        return;
+    case Affichage: commencer(Disparition); return;
     case Disparition:
         ++m_pas;
-        setWindowOpacity(1.0 - qreal(m_pas) / pasFondu);
+        opacite(1.0 - qreal(m_pas) / pasFondu);
         if (m_pas >= pasFondu)
             close();
         return;

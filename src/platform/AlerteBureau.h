@@ -56,6 +56,8 @@ public:
 
     enum Phase { Cachee, Apparition, Affichage, Disparition };
     Phase PhaseActuelle() const { return m_phase; }
+    // Opacity of the fade, 0 to 1.
+    qreal Opacite() const { return m_opacite; }
     // The labels shown, for the tests and the look.
     QLabel *Entete() const { return m_entete; }
     QLabel *Message() const { return m_message; }
@@ -73,6 +75,7 @@ protected:
 
 private:
     void pas();
+    void opacite(qreal niveau);
     void commencer(Phase phase);
     bool deplacable(const QPoint &point) const;
 
@@ -82,6 +85,7 @@ private:
     QTimer *m_minuterie = nullptr;
     Phase m_phase = Cachee;
     int m_pas = 0;
+    qreal m_opacite = 0.0;
     bool m_glisse = false;
     QPoint m_prise;
 };

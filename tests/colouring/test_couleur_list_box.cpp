@@ -35,10 +35,7 @@ struct Fixture
     }
 
     // The middle of item i's row at the given x, in the list's client coordinates.
-    QPoint point(int i, int x) const
-    {
-        return QPoint(x, liste->visualItemRect(liste->item(i)).center().y());
-    }
+    QPoint point(int i, int x) const { return QPoint(x, liste->visualItemRect(liste->item(i)).center().y()); }
 
     void presser(Qt::MouseButton bouton, int i, int x)
     {
@@ -198,10 +195,10 @@ private slots:
         QTest::newRow("couleur nouvelle") << true << TColor(clYellow) << TColor(clYellow) << QStringList{};
         QTest::newRow("annule") << false << TColor(0) << TColor(clRed) << QStringList{};
         QTest::newRow("meme couleur: rien") << true << TColor(clRed) << TColor(clRed) << QStringList{};
-        QTest::newRow("blanc d'Effacer refuse") << true << TColor(clWhite) << TColor(clRed)
-                                                 << QStringList{dejaUtilisee};
-        QTest::newRow("couleur d'un autre element refusee") << true << TColor(clBlue) << TColor(clRed)
-                                                             << QStringList{dejaUtilisee};
+        QTest::newRow("blanc d'Effacer refuse")
+            << true << TColor(clWhite) << TColor(clRed) << QStringList{dejaUtilisee};
+        QTest::newRow("couleur d'un autre element refusee")
+            << true << TColor(clBlue) << TColor(clRed) << QStringList{dejaUtilisee};
     }
     void choisirCouleur()
     {
@@ -235,7 +232,7 @@ private slots:
         QTest::addColumn<int>("x");
         QTest::addColumn<bool>("actif1");
         QTest::addColumn<bool>("actif2");
-        QTest::addColumn<int>("choisi");   // the selected item after the press
+        QTest::addColumn<int>("choisi");    // the selected item after the press
         QTest::addColumn<bool>("dialogue"); // the dialog opened, for the selected item
         QTest::addColumn<bool>("enfoncee"); // OnMouseDown reached
         const auto G = Qt::LeftButton, D = Qt::RightButton, M = Qt::MiddleButton;

@@ -38,27 +38,45 @@ class TestAlerteBureau : public QObject
     Q_OBJECT
 
 private slots:
+    void montreEnteteEtMessage_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("affiche");
+        QTest::newRow("pieces") << QStringLiteral("Pièces trouvées : 2-4\r\rPar rapport à la dernière validation,\r"
+                                                  "nouvelles pièces trouvées : 2-4")
+                                << QStringLiteral("Pièces trouvées : 2-4\n\nPar rapport à la dernière validation,\n"
+                                                  "nouvelles pièces trouvées : 2-4");
+        // The longest report of a check, which wraps.
+        QTest::newRow("classes, rien de nouveau")
+            << QStringLiteral("Classes d'équivalences trouvées : 1-2-3\r\rPar rapport à la dernière validation,\r"
+                              "aucune nouvelle classe d'équivalence n'a été trouvé.")
+            << QStringLiteral("Classes d'équivalences trouvées : 1-2-3\n\nPar rapport à la dernière validation,\n"
+                              "aucune nouvelle classe d'équivalence n'a été trouvé.");
+    }
     void montreEnteteEtMessage()
     {
+        QFETCH(QString, message);
+        QFETCH(QString, affiche);
         QWidget fenetre;
         QPointer<TAlerteBureau> a = nouvelleAlerte(&fenetre, 5000);
+        a->MessageText = message;
         a->Execute();
         QVERIFY(a->isVisible());
         QCOMPARE(a->size(), QSize(300, 100));
         QCOMPARE(a->Entete()->text(), QStringLiteral("Tentative de validation : 1"));
         QVERIFY(a->Entete()->isVisible());
         // The "\r" of the message are new lines on the screen.
-        QCOMPARE(a->Message()->text(), QStringLiteral("Pièces trouvées : 2-4\n\nPar rapport à la dernière "
-                                                      "validation,\nnouvelles pièces trouvées : 2-4"));
+        QCOMPARE(a->Message()->text(), affiche);
         QVERIFY(a->Message()->isVisible());
         QVERIFY(a->BoutonFermer()->isVisible());
-        // The four lines of a check's report fit in the alert.
-        const QRect message = a->Message()->geometry();
-        QVERIFY(message.bottom() < a->height());
-        QVERIFY(a->Message()->heightForWidth(message.width()) <= message.height());
+        // The report fits in the alert.
+        const QRect zone = a->Message()->geometry();
+        QVERIFY(zone.bottom() < a->height());
+        QVERIFY(a->Message()->heightForWidth(zone.width()) <= zone.height());
         // The texts stand inside the alert, the header above the message.
         QVERIFY(a->rect().contains(a->Entete()->geometry()));
-        QVERIFY(a->Entete()->geometry().bottom() < message.top());
+        QVERIFY(a->Entete()->geometry().bottom() < zone.top());
+        delete a.data();
     }
 
     void fonduPuisAffichagePuisLiberation()
@@ -71,19 +89,19 @@ private slots:
         a->Execute();
         // It starts transparent and grows opaque step by step.
         QCOMPARE(a->PhaseActuelle(), TAlerteBureau::Apparition);
-        QVERIFY(a->windowOpacity() < 0.01);
+        QVERIFY(a->Opacite() < 0.01);
         QList<qreal> niveaux;
         while (a && a->PhaseActuelle() == TAlerteBureau::Apparition && chrono.elapsed() < 5000) {
             QTest::qWait(1);
-            if (a && (niveaux.isEmpty() || niveaux.last() != a->windowOpacity()))
-                niveaux << a->windowOpacity();
+            if (a && (niveaux.isEmpty() || niveaux.last() != a->Opacite()))
+                niveaux << a->Opacite();
         }
         QVERIFY(a);
         QCOMPARE(a->PhaseActuelle(), TAlerteBureau::Affichage);
         QVERIFY2(niveaux.size() >= 3, "the fade goes by several steps");
         for (int i = 1; i < niveaux.size(); ++i)
             QVERIFY(niveaux.at(i) > niveaux.at(i - 1));
-        QCOMPARE(a->windowOpacity(), 1.0);
+        QCOMPARE(a->Opacite(), 1.0);
         // Fully shown for its display time, then it fades out, closes and frees itself.
         QTRY_COMPARE_WITH_TIMEOUT(a.isNull() || a->PhaseActuelle() == TAlerteBureau::Disparition, true, 5000);
         QVERIFY(chrono.elapsed() >= 300);
@@ -151,8 +169,8 @@ private slots:
         QTest::mousePress(a, Qt::LeftButton, {}, prise);
         // QTest's moves carry no button: send the drag as the window system would.
         QMouseEvent deplacement(QEvent::MouseMove, QPointF(prise + QPoint(-40, -30)),
-                                QPointF(a->mapToGlobal(prise + QPoint(-40, -30))), Qt::NoButton,
-                                Qt::LeftButton, Qt::NoModifier);
+                                QPointF(a->mapToGlobal(prise + QPoint(-40, -30))), Qt::NoButton, Qt::LeftButton,
+                                Qt::NoModifier);
         QApplication::sendEvent(a, &deplacement);
         QTest::mouseRelease(a, Qt::LeftButton, {}, prise + QPoint(-40, -30));
         QCOMPARE(a->pos(), bouge ? depart + QPoint(-40, -30) : depart);
