@@ -5,6 +5,7 @@
 #   ./dev.sh test --sanitize  every test, built with AddressSanitizer and UndefinedBehaviorSanitizer
 #   ./dev.sh fuzz [SECONDS]   every fuzz target for SECONDS each (default 60)
 #   ./dev.sh bench            the benchmarks
+#   ./dev.sh package          a Debian package of the installation (build-paquet/*.deb)
 #   ./dev.sh jointara         start Jointara
 # KINOVEL_WERROR=1 turns every compiler warning into an error (CI does).
 set -euo pipefail
@@ -89,6 +90,12 @@ case "${1:-}" in
     CC=clang CXX=clang++ build build-fuzz -DKINOVEL_FUZZ=ON
     fuzz/lancer.sh build-fuzz "$secondes"
     ;;
+  package)
+    # Installed below /usr, where the menu entries look for the programs.
+    build build-paquet -DCMAKE_INSTALL_PREFIX=/usr
+    (cd build-paquet && cpack -G DEB)
+    ls build-paquet/*.deb
+    ;;
   bench)
     build build
     for b in build/bench/bench_*; do
@@ -96,7 +103,7 @@ case "${1:-}" in
     done
     ;;
   *)
-    echo "usage: $0 run | test [--sanitize] | fuzz [SECONDS] | bench | jointara" >&2
+    echo "usage: $0 run | test [--sanitize] | fuzz [SECONDS] | bench | package | jointara" >&2
     exit 2
     ;;
 esac
