@@ -5,6 +5,7 @@
 #   ./dev.sh test --sanitize  every test, built with AddressSanitizer and UndefinedBehaviorSanitizer
 #   ./dev.sh fuzz [SECONDS]   every fuzz target for SECONDS each (default 60)
 #   ./dev.sh bench            the benchmarks
+#   ./dev.sh package          a Debian package of the installation (build-paquet/*.deb)
 #   ./dev.sh jointara         start Jointara
 # KINOVEL_WERROR=1 turns every compiler warning into an error (CI does).
 set -euo pipefail
@@ -17,6 +18,8 @@ PACKAGES=(
   qt6-base-dev qt6-multimedia-dev qt6-webengine-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   xvfb xauth ffmpeg imagemagick
+  fonts-dejavu-core fonts-dejavu-extra
+  qt6-translations-l10n desktop-file-utils
 )
 # Only for the fuzz targets: clang with its sanitizer and libFuzzer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
@@ -87,6 +90,12 @@ case "${1:-}" in
     CC=clang CXX=clang++ build build-fuzz -DKINOVEL_FUZZ=ON
     fuzz/lancer.sh build-fuzz "$secondes"
     ;;
+  package)
+    # Installed below /usr, where the menu entries look for the programs.
+    build build-paquet -DCMAKE_INSTALL_PREFIX=/usr
+    (cd build-paquet && cpack -G DEB)
+    ls build-paquet/*.deb
+    ;;
   bench)
     build build
     for b in build/bench/bench_*; do
@@ -94,7 +103,7 @@ case "${1:-}" in
     done
     ;;
   *)
-    echo "usage: $0 run | test [--sanitize] | fuzz [SECONDS] | bench | jointara" >&2
+    echo "usage: $0 run | test [--sanitize] | fuzz [SECONDS] | bench | package | jointara" >&2
     exit 2
     ;;
 esac

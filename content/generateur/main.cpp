@@ -1,13 +1,18 @@
 // Writes the content installed beside the programs. Usage:
-//   kinovel_generateur [--installation DIR] [--programme DIR] [--animation DIR]
+//   kinovel_generateur [--installation DIR] [--programme DIR] [--animation DIR] [--icones DIR]
+//                      [--jointara DIR --clips DIR]
 // --installation: the catalogue, the glyph, sansmecanisme/, the page of the
 // programs (site/) and the mechanisms;
-// --programme: the pictures built into Kinovel; --animation: the start-up frames.
+// --programme: the pictures built into Kinovel; --animation: the start-up frames;
+// --icones: the icons of the desktop's menu entries;
+// --jointara: Jointara's ressource/ folder, the frames of its clips in --clips.
 
 #include "Ecriture.h"
 #include "ContenuMecanisme.h"
 #include "Liaisons.h"
+#include "Icones.h"
 #include "ImagesProgramme.h"
+#include "Jointara.h"
 #include "Ressources.h"
 #include "SiteInternet.h"
 
@@ -26,8 +31,14 @@ int main(int argc, char **argv)
     const QString installation = valeur(QStringLiteral("--installation"));
     const QString images = valeur(QStringLiteral("--programme"));
     const QString animation = valeur(QStringLiteral("--animation"));
-    if (installation.isEmpty() && images.isEmpty() && animation.isEmpty()) {
-        std::fprintf(stderr, "usage: %s [--installation DIR] [--programme DIR] [--animation DIR]\n", argv[0]);
+    const QString icones = valeur(QStringLiteral("--icones"));
+    const QString ressourceJointara = valeur(QStringLiteral("--jointara"));
+    const QString clips = valeur(QStringLiteral("--clips"));
+    if ((installation.isEmpty() && images.isEmpty() && animation.isEmpty() && icones.isEmpty()
+         && ressourceJointara.isEmpty())
+        || ressourceJointara.isEmpty() != clips.isEmpty()) {
+        std::fprintf(stderr, "usage: %s [--installation DIR] [--programme DIR] [--animation DIR] [--icones DIR]"
+                             " [--jointara DIR --clips DIR]\n", argv[0]);
         return 2;
     }
     try {
@@ -41,6 +52,10 @@ int main(int argc, char **argv)
             programme::ecrireImages(images);
         if (!animation.isEmpty())
             programme::ecrireAnimation(animation);
+        if (!icones.isEmpty())
+            programme::ecrireIcones(icones);
+        if (!ressourceJointara.isEmpty())
+            jointara::ecrireRessource(ressourceJointara, clips);
     } catch (const ErreurGeneration &e) {
         std::fprintf(stderr, "kinovel_generateur: %s\n", e.what());
         return 1;

@@ -4,7 +4,10 @@
 #include "platform/ErreurPlateforme.h"
 #include "platform/TraductionQt.h"
 
+#include <QFont>
 #include <QHelpEvent>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QToolTip>
@@ -81,11 +84,29 @@ void installerStyle()
     }
 }
 
+// The windows name the fonts of Windows, which Linux has not; without a
+// substitute every text falls back on DejaVu Sans, wider than Tahoma by about
+// a sixth, and captions no longer fit their controls. DejaVu Sans Condensed
+// comes within 2 % of Tahoma's width and has every French letter.
+void substituerPolices()
+{
+    QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed"));
+    QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+}
+
 } // namespace
 
 Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    substituerPolices();
+    // Qt's French for its own dialogs, then our few texts, searched first.
+    auto *francaisDeQt = new QTranslator(this);
+    if (francaisDeQt->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(francaisDeQt);
+    else
+        delete francaisDeQt;
     installTranslator(new TraductionQt(this));
     installerFiltre();
 }
@@ -97,6 +118,15 @@ bool Application::notify(QObject *destinataire, QEvent *evenement)
     } catch (const ErreurPlateforme &erreur) {
         Dialogues::MontrerErreur(erreur.message());
         return false;
+    }
+}
+
+void Application::Proteger(const std::function<void()> &evenement)
+{
+    try {
+        evenement();
+    } catch (const ErreurPlateforme &erreur) {
+        Dialogues::MontrerErreur(erreur.message());
     }
 }
 
