@@ -5,10 +5,13 @@
 #include "graph/GrapheDesLiaisons.h"
 #include "app/OuvertureExercice.h"
 #include "diagram/SchemaCinematique.h"
+#include "presentation/Presentation.h"
 
 void TFormPrincipale::MenuPresentationClick(QObject *)
 {
-    // The presentation window comes with its viewer.
+    OuvrirExercice(FormPresentation, this, [this](TFormPresentation &fenetre) {
+        fenetre.Ouvrir(DossierProgramme() + MecanismeCourant() + QStringLiteral(".sch"));
+    });
 }
 
 void TFormPrincipale::MenuDecodage_pClick(QObject *)
