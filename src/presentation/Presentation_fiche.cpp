@@ -22,7 +22,10 @@ void TFormPresentation::CreerFiche()
 {
     setObjectName(QStringLiteral("FormPresentation"));
     setWindowTitle(QStringLiteral("Présentation"));
-    QFont police(QStringLiteral("MS Sans Serif"));
+    // MS Sans Serif 11 pixels; where it is missing, a face of like width.
+    QFont police;
+    police.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed"),
+                        QStringLiteral("DejaVu Sans")});
     police.setPixelSize(11);
     setFont(police);
     QPalette palette = this->palette();
@@ -66,7 +69,7 @@ void TFormPresentation::CreerMenus()
 
 void TFormPresentation::CreerPageDescription()
 {
-    TabSheet1 = new QWidget;
+    TabSheet1 = new QWidget(PageControl1);
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
     auto *disposition = new QVBoxLayout(TabSheet1);
     disposition->setContentsMargins(0, 0, 0, 0);
@@ -78,7 +81,7 @@ void TFormPresentation::CreerPageDescription()
 
 void TFormPresentation::CreerPageDessin()
 {
-    TabSheetPlan = new QWidget;
+    TabSheetPlan = new QWidget(PageControl1); // the window's font from the start
     TabSheetPlan->setObjectName(QStringLiteral("TabSheetPlan"));
     auto *disposition = new QVBoxLayout(TabSheetPlan);
     disposition->setContentsMargins(0, 0, 0, 0);
@@ -99,7 +102,10 @@ void TFormPresentation::CreerPageDessin()
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     SpinEdit = new TSpinEdit(Panel1);
     SpinEdit->setObjectName(QStringLiteral("SpinEdit"));
-    SpinEdit->setGeometry(310, 23, 40, 22);
+    // The caption is 300 pixels wide in its own face; a wider face here widens it
+    // rather than cutting it, and the spin edit keeps its place beside it.
+    Label2->resize(qMax(300, Label2->sizeHint().width()), 22);
+    SpinEdit->setGeometry(Label2->x() + Label2->width() + 5, 23, 40, 22);
     SpinEdit->SetMinValue(0);
     SpinEdit->SetMaxValue(10);
     SpinEdit->SetValue(3);
