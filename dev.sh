@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for Kinovel and Jointara, builds them and runs them.
-#   ./dev.sh run       start Kinovel on the shipped content
-#   ./dev.sh test      every test, headless
-#   ./dev.sh bench     the picture benchmarks
-#   ./dev.sh jointara  start Jointara
+#   ./dev.sh run              start Kinovel on the shipped content
+#   ./dev.sh test             every test, headless
+#   ./dev.sh test --sanitize  every test, built with AddressSanitizer and UndefinedBehaviorSanitizer
+#   ./dev.sh fuzz [SECONDS]   every fuzz target for SECONDS each (default 60)
+#   ./dev.sh bench            the benchmarks
+#   ./dev.sh jointara         start Jointara
+# KINOVEL_WERROR=1 turns every compiler warning into an error (CI does).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -15,10 +18,12 @@ PACKAGES=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   xvfb xauth ffmpeg imagemagick
 )
+# Only for the fuzz targets: clang with its sanitizer and libFuzzer runtimes.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 install_missing() {
   local missing=() p
-  for p in "${PACKAGES[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -29,12 +34,19 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# build <folder> [cmake options...]
 build() {
-  install_missing
-  if [ ! -f build/build.ninja ]; then
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  local dossier=$1
+  shift
+  install_missing "${PACKAGES[@]}"
+  local options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "$@")
+  [ "${KINOVEL_WERROR:-0}" = 1 ] && options+=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
+  if [ ! -f "$dossier/build.ninja" ]; then
+    cmake -S . -B "$dossier" -G Ninja "${options[@]}"
+  else
+    cmake "$dossier" "${options[@]}" >/dev/null
   fi
-  cmake --build build --parallel "$(nproc)"
+  cmake --build "$dossier" --parallel "$(nproc)"
 }
 
 with_display() {
@@ -44,11 +56,11 @@ with_display() {
 
 case "${1:-}" in
   run)
-    build
+    build build
     with_display build/kinovel/Kinovel
     ;;
   jointara)
-    build
+    build build
     if [ ! -x build/kinovel/Jointara/Jointara ]; then
       echo "Jointara is not part of this build yet." >&2
       exit 1
@@ -56,18 +68,33 @@ case "${1:-}" in
     with_display build/kinovel/Jointara/Jointara
     ;;
   test)
-    build
-    cd build
-    ctest --output-on-failure --timeout 600 -j "$(nproc)"
+    if [ "${2:-}" = --sanitize ]; then
+      build build-sanitize -DKINOVEL_SANITIZE=ON
+      cd build-sanitize
+      # Qt and the system libraries keep some memory until the process ends:
+      # leaks are not looked for, every other finding ends the test.
+      export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:strict_string_checks=1
+      export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    else
+      build build
+      cd build
+    fi
+    ctest --output-on-failure --timeout 900 -j "$(nproc)"
+    ;;
+  fuzz)
+    secondes=${2:-60}
+    install_missing "${PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
+    CC=clang CXX=clang++ build build-fuzz -DKINOVEL_FUZZ=ON
+    fuzz/lancer.sh build-fuzz "$secondes"
     ;;
   bench)
-    build
+    build build
     for b in build/bench/bench_*; do
       if [ -f "$b" ] && [ -x "$b" ]; then QT_QPA_PLATFORM=offscreen "$b"; fi
     done
     ;;
   *)
-    echo "usage: $0 run | test | bench | jointara" >&2
+    echo "usage: $0 run | test [--sanitize] | fuzz [SECONDS] | bench | jointara" >&2
     exit 2
     ;;
 esac

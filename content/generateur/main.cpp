@@ -1,6 +1,7 @@
 // Writes the content installed beside the programs. Usage:
 //   kinovel_generateur [--installation DIR] [--programme DIR] [--animation DIR]
-// --installation: the catalogue, the glyph, sansmecanisme/ and the vice;
+// --installation: the catalogue, the glyph, sansmecanisme/, the page of the
+// programs (site/) and the vice;
 // --programme: the pictures built into Kinovel; --animation: the start-up frames.
 
 #include "Ecriture.h"
@@ -8,6 +9,7 @@
 #include "Liaisons.h"
 #include "ImagesProgramme.h"
 #include "Ressources.h"
+#include "SiteInternet.h"
 
 #include <QGuiApplication>
 #include <QStringList>
@@ -32,6 +34,7 @@ int main(int argc, char **argv)
         if (!installation.isEmpty()) {
             liaisons::ecrireCatalogue(installation);
             ressources::ecrireRessources(installation);
+            site::ecrirePage(installation);
             etau::ecrireMecanisme(installation);
         }
         if (!images.isEmpty())

@@ -4,6 +4,7 @@
 #include "platform/Dialogues.h"
 #include "platform/IniFile.h"
 #include "app/Scrute.h"
+#include "commun/SiteInternet.h"
 #include "platform/Shell.h"
 
 #include <QAction>
@@ -127,7 +128,7 @@ QString TFormPrincipale::CheminDescripteurCourant() const
 void TFormPrincipale::MenuLienInternetClick(QObject *)
 {
     // Whether the desktop could open it goes unnoticed.
-    OuvrirDocument(QStringLiteral(KINOVEL_SITE_INTERNET));
+    OuvrirDocument(AdresseSiteInternet(m_dossierProgramme));
 }
 
 void TFormPrincipale::MenuAProposClick(QObject *)

@@ -305,12 +305,17 @@ private slots:
         DialoguesScript script;
         TFormPrincipale f(m_programme);
         ReceveurAdresses receveur;
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), &receveur, "ouvrir");
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), &receveur, "ouvrir");
+        for (const char *schema : {"https", "http", "file"})
+            QDesktopServices::setUrlHandler(QLatin1String(schema), &receveur, "ouvrir");
         f.MenuLienInternet->trigger();
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-        QCOMPARE(receveur.adresses, QList<QUrl>{QUrl(QStringLiteral(KINOVEL_SITE_INTERNET))});
+        for (const char *schema : {"https", "http", "file"})
+            QDesktopServices::unsetUrlHandler(QLatin1String(schema));
+        // The build's web site, or else the page shipped beside the program.
+        const QString reglage = QStringLiteral(KINOVEL_SITE_INTERNET);
+        const QUrl attendue = reglage.isEmpty()
+                                  ? QUrl::fromLocalFile(QFileInfo(m_programme + "site/index.html").absoluteFilePath())
+                                  : QUrl(reglage);
+        QCOMPARE(receveur.adresses, QList<QUrl>{attendue});
         QVERIFY(script.Journal().isEmpty());
     }
 

@@ -478,6 +478,19 @@ private slots:
         QCOMPARE(condition.ReadInteger("TRAME", "Type", 0), 2);
     }
 
+    // The page "Lien avec le site internet" opens by default: a French page on both
+    // programs, readable offline (it links nowhere outside).
+    void page_du_site()
+    {
+        QFile page(installation + "site/index.html");
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(page.readAll());
+        QVERIFY(html.contains(QStringLiteral("<html lang=\"fr\">")));
+        for (const char *mot : {"Kinovel", "Jointara", "Licence"})
+            QVERIFY2(html.contains(QLatin1String(mot)), mot);
+        QVERIFY(!html.contains(QStringLiteral("http://")) && !html.contains(QStringLiteral("https://")));
+    }
+
     void animation_de_demarrage()
     {
         QImageReader lecteur(installation + "breath.swf");

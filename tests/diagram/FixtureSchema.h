@@ -10,6 +10,7 @@
 #include "commun/GrapheFichier.h"
 #include "diagram/SchemaCinematique.h"
 #include "platform/TImage.h"
+#include "tests/commun/SupportTests.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,36 +20,11 @@
 
 namespace fixture {
 
-inline QRgb rgb(TColor c)
-{
-    return versQColor(c).rgb() | 0xFF000000u;
-}
-
-inline QRgb pixel(const QImage &image, int x, int y)
-{
-    return image.pixel(x, y) | 0xFF000000u;
-}
-
-inline void ecrireTexte(const QString &chemin, const QString &texte)
-{
-    QDir().mkpath(QFileInfo(chemin).path());
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(texte.toLatin1());
-}
-
-inline QImage uni(int w, int h, TColor c)
-{
-    QImage i(w, h, QImage::Format_RGB888);
-    i.fill(versQColor(c));
-    return i;
-}
-
-inline void ecrireImage(const QString &chemin, const QImage &image)
-{
-    QDir().mkpath(QFileInfo(chemin).path());
-    EnregistrerBitmap(image, chemin);
-}
+using support::ecrireImage;
+using support::ecrireTexte;
+using support::pixel;
+using support::rgb;
+using support::uni;
 
 // A joint picture of the given width: white ground, the left half of its middle
 // band in the first key colour, the right half in the second.
@@ -74,10 +50,7 @@ public:
                 ecrireImage(chemin(QStringLiteral("ressource/liaison/%1_%2.bmp").arg(type).arg(vue)),
                             imageLiaison(coteLiaison));
         // Tests never touch the user's folders.
-        qputenv("HOME", m_dossier.path().toLocal8Bit());
-        qputenv("XDG_DATA_HOME", (m_dossier.path() + "/data").toLocal8Bit());
-        qputenv("XDG_RUNTIME_DIR", (m_dossier.path() + "/run").toLocal8Bit());
-        qputenv("XDG_DOCUMENTS_DIR", (m_dossier.path() + "/Documents").toLocal8Bit());
+        support::isolerDossiersUtilisateur(m_dossier.path());
         QStandardPaths::setTestModeEnabled(true);
     }
 

@@ -5,6 +5,7 @@
 // without mechanism. The user's own folders are never touched.
 
 #include "platform/Couleur.h"
+#include "tests/commun/SupportTests.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,24 +18,10 @@
 
 namespace fixture {
 
-inline QRgb rgb(TColor c)
-{
-    return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
-
-inline void ecrireTexte(const QString &chemin, const QString &texte)
-{
-    QDir().mkpath(QFileInfo(chemin).path());
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(texte.toLatin1());
-}
-
-inline void ecrireImage(const QString &chemin, const QImage &image)
-{
-    QDir().mkpath(QFileInfo(chemin).path());
-    QVERIFY(image.convertToFormat(QImage::Format_RGB888).save(chemin, "BMP"));
-}
+using support::ecrireImage;
+using support::ecrireTexte;
+using support::isolerDossiersUtilisateur;
+using support::rgb;
 
 // A plain class picture of the given size, light grey with a white bottom-left pixel.
 inline QImage imageCe(int largeur, int hauteur)
@@ -56,21 +43,6 @@ inline QImage imageLiaison()
     return image;
 }
 
-// The static unknowns of the standard joints (spatial, Face, Droite, Dessus).
-inline QString liaisonInf()
-{
-    const int valeurs[12][4] = {{0, 0, 0, 0}, {5, 3, 2, 3}, {5, 2, 3, 2}, {5, 2, 2, 2},
-                                {4, 2, 2, 2}, {4, 2, 3, 2}, {3, 2, 2, 2}, {3, 2, 2, 0},
-                                {2, 1, 2, 1}, {2, 2, 1, 0}, {1, 1, 1, 0}, {6, 3, 3, 3}};
-    QString texte;
-    for (int t = 0; t < 12; ++t) {
-        texte += QStringLiteral("[%1]\r\n").arg(t);
-        for (int v = 0; v < 4; ++v)
-            texte += QStringLiteral("%1=%2\r\n").arg(v).arg(valeurs[t][v]);
-    }
-    return texte;
-}
-
 // A whole installation. prog() ends with "/".
 struct Installation
 {
@@ -83,7 +55,7 @@ struct Installation
         for (int t = 0; t <= 11; ++t)
             for (int v = 0; v <= 3; ++v)
                 ecrireImage(prog() + QStringLiteral("ressource/liaison/%1_%2.bmp").arg(t).arg(v), imageLiaison());
-        ecrireTexte(prog() + QStringLiteral("ressource/liaison/liaison.inf"), liaisonInf());
+        ecrireTexte(prog() + QStringLiteral("ressource/liaison/liaison.inf"), support::texteLiaisonInf());
     }
 
     // "nom.sch" allowing the graph exercise, and its exercise folder with one
@@ -118,21 +90,5 @@ struct Installation
         sansMecanisme();
     }
 };
-
-// HOME, the runtime, data and documents folders of the test go into a
-// temporary folder.
-inline void isolerDossiersUtilisateur(const QTemporaryDir &maison)
-{
-    const QByteArray m = maison.path().toLocal8Bit();
-    qputenv("HOME", m);
-    qputenv("XDG_RUNTIME_DIR", m + "/run");
-    qputenv("XDG_DATA_HOME", m + "/data");
-    qputenv("XDG_CONFIG_HOME", m + "/config");
-    qputenv("XDG_DOCUMENTS_DIR", m + "/Documents");
-    QDir().mkpath(maison.path() + QStringLiteral("/run"));
-    QFile::setPermissions(maison.path() + QStringLiteral("/run"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QDir().mkpath(maison.path() + QStringLiteral("/Documents"));
-}
 
 } // namespace fixture

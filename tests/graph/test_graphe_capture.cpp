@@ -37,7 +37,7 @@ class TestGrapheCapture : public QObject
 private slots:
     void initTestCase()
     {
-        isolerDossiersUtilisateur(maison);
+        isolerDossiersUtilisateur(maison.path());
         if (!QFileInfo::exists(prog() + QStringLiteral("Etau.sch")))
             QSKIP("the shipped content is not built");
     }

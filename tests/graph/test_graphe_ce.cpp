@@ -21,7 +21,7 @@ class TestGrapheCe : public QObject
     QTemporaryDir maison;
 
 private slots:
-    void initTestCase() { isolerDossiersUtilisateur(maison); }
+    void initTestCase() { isolerDossiersUtilisateur(maison.path()); }
     void init() { FormGrapheDesLiaisons = nullptr; }
 
     void fenetreNeuve();

@@ -30,7 +30,7 @@ class TestGrapheEdition : public QObject
 private slots:
     void initTestCase()
     {
-        isolerDossiersUtilisateur(maison);
+        isolerDossiersUtilisateur(maison.path());
         inst.catalogue();
         inst.mecanisme(QStringLiteral("Quatre"), {70, 70, 70, 70});
         inst.sansMecanisme();

@@ -30,7 +30,7 @@ class TestGrapheHyperstatisme : public QObject
 private slots:
     void initTestCase()
     {
-        isolerDossiersUtilisateur(maison);
+        isolerDossiersUtilisateur(maison.path());
         inst.catalogue();
         inst.mecanisme(QStringLiteral("Meca"), {70, 70, 70, 70});
     }

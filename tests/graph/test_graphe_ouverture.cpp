@@ -58,7 +58,7 @@ class TestGrapheOuverture : public QObject
 private slots:
     void initTestCase()
     {
-        isolerDossiersUtilisateur(maison);
+        isolerDossiersUtilisateur(maison.path());
         inst.complete();
         inst.mecanisme(QStringLiteral("Quatre"), {70, 70, 70, 70}, QString(), false);
         // Exercises that cannot be opened.

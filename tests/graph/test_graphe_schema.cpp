@@ -34,7 +34,7 @@ class TestGrapheSchema : public QObject
 private slots:
     void initTestCase()
     {
-        isolerDossiersUtilisateur(maison);
+        isolerDossiersUtilisateur(maison.path());
         inst.complete();
         ecrireImage(inst.prog() + QStringLiteral("ressource/SchemaCinematique/vide.bmp"), imageCe(16, 16));
         ecrireTexte(inst.prog() + QStringLiteral("Meca/schema_cinematique/condition.inf"),

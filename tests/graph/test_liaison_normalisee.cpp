@@ -43,7 +43,7 @@ void TestLiaisonNormalisee::sectionManquante()
     // No section 7: its four views count 0; a value that is no number too.
     Installation inst;
     inst.catalogue();
-    QString inf = liaisonInf();
+    QString inf = support::texteLiaisonInf();
     inf.replace(QStringLiteral("[7]"), QStringLiteral("[sept]"));
     inf.replace(QStringLiteral("[2]\r\n0=5"), QStringLiteral("[2]\r\n0=cinq"));
     ecrireTexte(inst.prog() + QStringLiteral("ressource/liaison/liaison.inf"), inf);

@@ -1,0 +1,63 @@
+#include "SiteInternet.h"
+
+#include "Ecriture.h"
+
+namespace site {
+
+void ecrirePage(const QString &dossierInstallation)
+{
+    const QString dossier = dossierInstallation + QStringLiteral("/site/");
+    creerDossier(dossier);
+    const QString html = QStringLiteral(R"(<!DOCTYPE html>
+<html lang="fr">
+<head>
+<meta charset="utf-8">
+<title>Kinovel et Jointara</title>
+<style>
+body { font-family: "DejaVu Sans", sans-serif; max-width: 46em; margin: 2em auto; line-height: 1.5; color: #222; }
+h1 { color: #1f4e79; } h2 { color: #2e75b6; margin-top: 1.5em; }
+</style>
+</head>
+<body>
+<h1>Kinovel et Jointara</h1>
+<p>Deux logiciels pour apprendre la mécanique au collège et au lycée, de la lecture d'un
+dessin technique jusqu'au schéma cinématique d'un mécanisme.</p>
+
+<h2>Kinovel</h2>
+<p>Pour chaque mécanisme installé, Kinovel propose cinq exercices qui s'enchaînent :</p>
+<ol>
+<li><b>Présentation</b> : la description du mécanisme, puis le dessin technique dont chaque
+pièce, cliquée, donne sa ligne de nomenclature ;</li>
+<li><b>Décodage de plan</b> : colorier chaque pièce numérotée du dessin ;</li>
+<li><b>Classe d'équivalence</b> : regrouper en couleurs les pièces liées entre elles ;</li>
+<li><b>Graphe des liaisons</b> : relier les classes d'équivalence par des liaisons normalisées
+et calculer le degré d'hyperstatisme ;</li>
+<li><b>Schéma cinématique</b> : disposer les symboles des liaisons sur une grille ou sur le
+dessin estompé, tracer les liens et enregistrer le schéma.</li>
+</ol>
+<p>Un graphe des liaisons peut aussi être construit sans mécanisme, pour le nombre de classes
+d'équivalence que l'élève choisit.</p>
+
+<h2>Jointara</h2>
+<p>Jointara répond à la question « C'est quelle liaison ? » : l'élève coche les mouvements
+possibles (translations et rotations suivant x, y et z) et le logiciel nomme la liaison
+normalisée correspondante, en montre la vue en perspective, les trois vues planes avec leur
+repère, et l'animation de chaque mouvement possible.</p>
+
+<h2>Contenu</h2>
+<p>Les mécanismes livrés (dessins, pièces, solutions, graphes et schémas de correction) et le
+catalogue des liaisons sont dessinés par le générateur de contenu du projet, à partir d'une
+description géométrique de chaque mécanisme ; un enseignant peut ajouter les siens dans le
+dossier du programme.</p>
+
+<h2>Licence</h2>
+<p>Kinovel, Jointara et leur contenu sont des logiciels libres, distribués sous la licence
+publique générale GNU (GPL), version 3 ou toute version ultérieure. Ils peuvent être installés,
+copiés et distribués librement dans les établissements scolaires.</p>
+</body>
+</html>
+)");
+    enregistrerTexte(dossier + QStringLiteral("index.html"), html.toUtf8());
+}
+
+} // namespace site

@@ -1,0 +1,85 @@
+#include "tests/commun/SupportTests.h"
+
+#include "platform/Bitmap.h"
+#include "platform/Windows1252.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+namespace support {
+
+QRgb rgb(TColor c)
+{
+    return versQColor(c).rgb() | 0xFF000000u;
+}
+
+QRgb pixel(const QImage &image, int x, int y)
+{
+    return image.pixel(x, y) | 0xFF000000u;
+}
+
+void ecrireTexte(const QString &chemin, const QString &texte)
+{
+    QDir().mkpath(QFileInfo(chemin).path());
+    QFile f(chemin);
+    QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(chemin));
+    const QByteArray octets = versWindows1252(texte);
+    QCOMPARE(f.write(octets), qint64(octets.size()));
+}
+
+void ecrireImage(const QString &chemin, const QImage &image)
+{
+    QDir().mkpath(QFileInfo(chemin).path());
+    EnregistrerBitmap(image, chemin);
+}
+
+QImage uni(int largeur, int hauteur, TColor couleur)
+{
+    QImage image(largeur, hauteur, QImage::Format_RGB888);
+    image.fill(QColor(rgb(couleur)));
+    return image;
+}
+
+void isolerDossiersUtilisateur(const QString &maison)
+{
+    const QByteArray m = maison.toLocal8Bit();
+    qputenv("HOME", m);
+    qputenv("XDG_RUNTIME_DIR", m + "/run");
+    qputenv("XDG_DATA_HOME", m + "/data");
+    qputenv("XDG_CONFIG_HOME", m + "/config");
+    qputenv("XDG_DOCUMENTS_DIR", m + "/Documents");
+    QDir().mkpath(maison + QStringLiteral("/run"));
+    QFile::setPermissions(maison + QStringLiteral("/run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QDir().mkpath(maison + QStringLiteral("/Documents"));
+}
+
+QString texteLiaisonInf()
+{
+    const int valeurs[12][4] = {{0, 0, 0, 0}, {5, 3, 2, 3}, {5, 2, 3, 2}, {5, 2, 2, 2},
+                                {4, 2, 2, 2}, {4, 2, 3, 2}, {3, 2, 2, 2}, {3, 2, 2, 0},
+                                {2, 1, 2, 1}, {2, 2, 1, 0}, {1, 1, 1, 0}, {6, 3, 3, 3}};
+    QString texte;
+    for (int t = 0; t < 12; ++t) {
+        texte += QStringLiteral("[%1]\r\n").arg(t);
+        for (int v = 0; v < 4; ++v)
+            texte += QStringLiteral("%1=%2\r\n").arg(v).arg(valeurs[t][v]);
+    }
+    return texte;
+}
+
+ProgrammeTest::ProgrammeTest()
+{
+    m_racine = m_dossier.path() + QLatin1Char('/');
+}
+
+void ProgrammeTest::catalogue(const QImage &image)
+{
+    for (int t = 0; t <= 11; ++t)
+        for (int v = 0; v <= 3; ++v)
+            ecrireImage(chemin(QStringLiteral("ressource/liaison/%1_%2.bmp").arg(t).arg(v)), image);
+    ecrireTexte(chemin(QStringLiteral("ressource/liaison/liaison.inf")), texteLiaisonInf());
+}
+
+} // namespace support

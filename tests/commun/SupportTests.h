@@ -1,0 +1,52 @@
+#pragma once
+
+// What the tests of every folder share: writing the small files a fixture needs,
+// reading pixels, keeping the user's own folders out of reach, and a temporary
+// program folder with the standard joint catalogue.
+
+#include "platform/Couleur.h"
+
+#include <QImage>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace support {
+
+// The colour as Qt's opaque RGB value (a system colour through the palette).
+QRgb rgb(TColor c);
+// The pixel at (x, y), opaque, whatever the picture's format.
+QRgb pixel(const QImage &image, int x, int y);
+
+// Writes the text in the content files' code page, making the folders on the way;
+// the test fails where the file cannot be written.
+void ecrireTexte(const QString &chemin, const QString &texte);
+// Writes the picture as a 24-bit BMP, making the folders on the way.
+void ecrireImage(const QString &chemin, const QImage &image);
+// A 24-bit picture of one colour.
+QImage uni(int largeur, int hauteur, TColor couleur);
+
+// HOME, the runtime, data, configuration and documents folders of the test go
+// into `maison`, which must outlive every window of the test.
+void isolerDossiersUtilisateur(const QString &maison);
+
+// The static unknowns of the standard joints as "liaison.inf" holds them.
+QString texteLiaisonInf();
+
+// A program folder in a temporary folder, removed with the object. racine() ends
+// with "/".
+class ProgrammeTest
+{
+public:
+    ProgrammeTest();
+    bool valide() const { return m_dossier.isValid(); }
+    QString racine() const { return m_racine; }
+    QString chemin(const QString &relatif) const { return m_racine + relatif; }
+    // The 48 catalogue pictures (each the given picture) and "liaison.inf".
+    void catalogue(const QImage &image);
+
+private:
+    QTemporaryDir m_dossier;
+    QString m_racine;
+};
+
+} // namespace support
