@@ -96,8 +96,9 @@ struct Contenu
                               "Observation=\r\n"
                               "[PIECE3]\r\nRepere=3\r\nNombre=1\r\nDesignation=Mors\r\nMatiere=S235\r\n"
                               "Observation=Trempé\r\n";
-    QByteArray explication = "<html><head><meta charset=\"utf-8\"></head><body style=\"background:#ffffff\"><h1 id=\"titre\">L'étau</h1>"
-                             "<p>Un étau de démonstration.</p><img id=\"photo\" src=\"photo.png\"></body></html>";
+    QByteArray explication =
+        "<html><head><meta charset=\"utf-8\"></head><body style=\"background:#ffffff\"><h1 id=\"titre\">L'étau</h1>"
+        "<p>Un étau de démonstration.</p><img id=\"photo\" src=\"photo.png\"></body></html>";
     QImage imageTrame = trame();
     QImage imagePlan = plan();
     // Names of the files to leave out.
@@ -152,11 +153,11 @@ private:
 
 // The main of a test whose windows hold a web view: the process is prepared for
 // it before the application object exists.
-#define KINOVEL_TEST_NAVIGATEUR_MAIN(Classe)                                                                  \
-    int main(int argc, char **argv)                                                                           \
-    {                                                                                                         \
-        Application::PreparerEnvironnement();                                                                 \
-        Application application(argc, argv);                                                                  \
-        Classe test;                                                                                          \
-        return QTest::qExec(&test, argc, argv);                                                               \
+#define KINOVEL_TEST_NAVIGATEUR_MAIN(Classe)                                                                           \
+    int main(int argc, char **argv)                                                                                    \
+    {                                                                                                                  \
+        Application::PreparerEnvironnement();                                                                          \
+        Application application(argc, argv);                                                                           \
+        Classe test;                                                                                                   \
+        return QTest::qExec(&test, argc, argv);                                                                        \
     }

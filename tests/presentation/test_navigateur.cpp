@@ -72,13 +72,12 @@ private slots:
 
         Programme programme;
         Contenu c;
-        c.explication = "<html><head><meta charset=\"utf-8\"><link rel=\"stylesheet\" href=\"" + distant
-                        + "/style.css\"><script src=\"" + distant + "/script.js\"></script></head><body>"
-                        + "<h1 id=\"titre\">Etau</h1><img id=\"loin\" src=\"" + distant + "/photo.png\">"
-                        + "<iframe src=\"" + distant + "/cadre.htm\"></iframe>"
-                        + "<a id=\"lien\" href=\"" + distant + "/ailleurs.htm\">ailleurs</a>"
-                        + "<a id=\"nouvelle\" target=\"_blank\" href=\"" + distant + "/nouvelle.htm\">nouvelle</a>"
-                        + "<img id=\"proche\" src=\"photo.png\"></body></html>";
+        c.explication = "<html><head><meta charset=\"utf-8\"><link rel=\"stylesheet\" href=\"" + distant +
+                        "/style.css\"><script src=\"" + distant + "/script.js\"></script></head><body>" +
+                        "<h1 id=\"titre\">Etau</h1><img id=\"loin\" src=\"" + distant + "/photo.png\">" +
+                        "<iframe src=\"" + distant + "/cadre.htm\"></iframe>" + "<a id=\"lien\" href=\"" + distant +
+                        "/ailleurs.htm\">ailleurs</a>" + "<a id=\"nouvelle\" target=\"_blank\" href=\"" + distant +
+                        "/nouvelle.htm\">nouvelle</a>" + "<img id=\"proche\" src=\"photo.png\"></body></html>";
         TFormPresentation f;
         f.setWindowState(Qt::WindowNoState);
         f.resize(800, 600);

@@ -38,10 +38,7 @@ struct Fenetre
     }
     ~Fenetre() { FormPresentation = nullptr; }
 
-    void clic(QPoint p, Qt::MouseButton bouton = Qt::LeftButton)
-    {
-        QTest::mouseClick(f.ImagePlan, bouton, {}, p);
-    }
+    void clic(QPoint p, Qt::MouseButton bouton = Qt::LeftButton) { QTest::mouseClick(f.ImagePlan, bouton, {}, p); }
     void survolerBoite(QPoint p)
     {
         QMouseEvent e(QEvent::MouseMove, p, f.ScrollBox->Client()->mapToGlobal(p), Qt::NoButton, Qt::NoButton, {});
@@ -60,10 +57,7 @@ class TestPlan : public QObject
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        QToolTip::hideText();
-    }
+    void init() { QToolTip::hideText(); }
 
     void clicSurUnePiece_data()
     {
@@ -107,7 +101,10 @@ private slots:
         const QPoint pointeur = w.f.ImagePlan->mapToGlobal(p);
         QVERIFY2((bulle->geometry().topLeft() - pointeur).manhattanLength() < 60,
                  qPrintable(QStringLiteral("bulle en %1,%2, pointeur en %3,%4")
-                                .arg(bulle->x()).arg(bulle->y()).arg(pointeur.x()).arg(pointeur.y())));
+                                .arg(bulle->x())
+                                .arg(bulle->y())
+                                .arg(pointeur.x())
+                                .arg(pointeur.y())));
     }
 
     void clicSurPapierOuTraitCacheLaBulle_data()
@@ -163,8 +160,7 @@ private slots:
         c.nomenclature = "[PIECE1]\r\nRepere=1\r\n";
         Fenetre w(c);
         w.clic(dansPiece(2));
-        QCOMPARE(w.f.HintPlan(),
-                 QStringLiteral("Repère : \rNombre : \rDésignation : \rMatière : \rObservation : "));
+        QCOMPARE(w.f.HintPlan(), QStringLiteral("Repère : \rNombre : \rDésignation : \rMatière : \rObservation : "));
         QVERIFY(QToolTip::isVisible());
     }
 
