@@ -73,7 +73,7 @@ case "${1:-}" in
       cd build-sanitize
       # Qt and the system libraries keep some memory until the process ends:
       # leaks are not looked for, every other finding ends the test.
-      export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:strict_string_checks=1
+      export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
       export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     else
       build build

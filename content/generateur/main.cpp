@@ -1,11 +1,11 @@
 // Writes the content installed beside the programs. Usage:
 //   kinovel_generateur [--installation DIR] [--programme DIR] [--animation DIR]
 // --installation: the catalogue, the glyph, sansmecanisme/, the page of the
-// programs (site/) and the vice;
+// programs (site/) and the mechanisms;
 // --programme: the pictures built into Kinovel; --animation: the start-up frames.
 
 #include "Ecriture.h"
-#include "EtauContenu.h"
+#include "ContenuMecanisme.h"
 #include "Liaisons.h"
 #include "ImagesProgramme.h"
 #include "Ressources.h"
@@ -35,7 +35,7 @@ int main(int argc, char **argv)
             liaisons::ecrireCatalogue(installation);
             ressources::ecrireRessources(installation);
             site::ecrirePage(installation);
-            etau::ecrireMecanisme(installation);
+            mecanisme::ecrireMecanismes(installation);
         }
         if (!images.isEmpty())
             programme::ecrireImages(images);
