@@ -55,8 +55,19 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(evaluer(f.WebBrowser1, "document.getElementById('photo').naturalWidth").toInt(), 64,
                                   20000);
         QCOMPARE(evaluer(f.WebBrowser1, "document.getElementById('photo').naturalHeight").toInt(), 48);
-        // The page fills its page of the window.
+        // The page fills its page of the window, and is drawn there with its
+        // picture (a plain blue of its own).
         QCOMPARE(f.WebBrowser1->size(), f.TabSheet1->size());
+        const auto photoDessinee = [&] {
+            const QImage vue = f.WebBrowser1->grab().toImage();
+            int bleus = 0;
+            for (int y = 0; y < vue.height(); y += 2)
+                for (int x = 0; x < vue.width(); x += 2)
+                    if (support::pixel(vue, x, y) == qRgb(0x20, 0x60, 0xC0))
+                        ++bleus;
+            return bleus > 64 * 48 / 4 / 2;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(photoDessinee(), 20000);
     }
 
     void rienDuReseau()

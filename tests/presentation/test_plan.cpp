@@ -9,6 +9,7 @@
 #include "platform/TImage.h"
 #include "platform/TScrollBox.h"
 #include "platform/TSpinEdit.h"
+#include "presentation/NumeroPiece.h"
 #include "presentation/Presentation.h"
 
 #include <QLabel>
@@ -140,6 +141,14 @@ private slots:
         QVERIFY(w.f.HintPlan().startsWith(QStringLiteral("Repère : 2\r")));
         w.clic(dansPiece(2));
         QVERIFY(w.f.HintPlan().startsWith(QStringLiteral("Repère : 2\r")));
+    }
+
+    void numeroPieceDeLaFenetreOuverte()
+    {
+        Fenetre w;
+        QCOMPARE(NumeroPiece(clRed), 1);
+        QCOMPARE(NumeroPiece(clBlue), 3);
+        QCOMPARE(NumeroPiece(clWhite), -1);
     }
 
     void pieceSansCleDeCouleurResteBlanche()
