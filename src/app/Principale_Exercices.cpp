@@ -6,22 +6,25 @@
 #include "colouring/Coloriage.h"
 #include "diagram/SchemaCinematique.h"
 #include "graph/GrapheDesLiaisons.h"
+#include "presentation/Presentation.h"
 
 void TFormPrincipale::MenuPresentationClick(QObject *)
 {
-    // The presentation window comes with its viewer.
+    OuvrirExercice(FormPresentation, this, [this](TFormPresentation &fenetre) {
+        fenetre.Ouvrir(CheminDescripteurCourant());
+    });
 }
 
 void TFormPrincipale::MenuDecodage_pClick(QObject *)
 {
-    const QString chemin = DossierProgramme() + MecanismeCourant() + QStringLiteral(".sch");
+    const QString chemin = CheminDescripteurCourant();
     OuvrirExercice(FormColoriage, this,
                    [&chemin](TFormColoriage &fenetre) { fenetre.Ouvrir(chemin, QStringLiteral("p")); });
 }
 
 void TFormPrincipale::MenuDecodage_ceClick(QObject *)
 {
-    const QString chemin = DossierProgramme() + MecanismeCourant() + QStringLiteral(".sch");
+    const QString chemin = CheminDescripteurCourant();
     OuvrirExercice(FormColoriage, this,
                    [&chemin](TFormColoriage &fenetre) { fenetre.Ouvrir(chemin, QStringLiteral("ce")); });
 }

@@ -6,6 +6,7 @@
 #include "colouring/CouleurListBox.h"
 #include "colouring/ModesColoriage.h"
 #include "colouring/Zoom.h"
+#include "commun/FichierExiste.h"
 #include "commun/MessagesOuverture.h"
 #include "platform/Bitmap.h"
 #include "platform/IniFile.h"
@@ -52,7 +53,7 @@ void TFormColoriage::MenuOuvrirClick()
 
 void TFormColoriage::Ouvrir(const QString &chemin, const QString &code)
 {
-    if (!QFileInfo(chemin).isFile()) {
+    if (!FichierExiste(chemin)) {
         ShowMessage(MessageFichierIntrouvable(chemin));
         return;
     }
@@ -72,7 +73,7 @@ void TFormColoriage::Ouvrir(const QString &chemin, const QString &code)
     const QString dossier = chemin.left(chemin.size() - 4) + QStringLiteral("/coloriage_") + mode->code
         + QLatin1Char('/');
     for (const char *nom : {"condition.inf", "solution.inf", "trame.bmp", "plan.bmp"}) {
-        if (!QFileInfo(dossier + QLatin1String(nom)).isFile()) {
+        if (!FichierExiste(dossier + QLatin1String(nom))) {
             ShowMessage(MessageFichierManquant(QLatin1String(nom), PhraseRefus));
             return;
         }
