@@ -41,8 +41,10 @@ void TFormPresentation::Ouvrir(const QString &FileName)
     }
 
     const IniFile condition(F + QStringLiteral("condition.inf"));
-    const int combien = condition.ReadInteger(QStringLiteral("NOMBRE DE PIECES"), QStringLiteral("Combien"), 0);
-    if (combien < 0 || combien > MaxPieces) {
+    // A negative count holds no part, as a count of 0.
+    const int combien =
+        qMax(0, condition.ReadInteger(QStringLiteral("NOMBRE DE PIECES"), QStringLiteral("Combien"), 0));
+    if (combien > MaxPieces) {
         // The table holds MaxPieces parts: such a presentation is refused before
         // anything changes.
         ShowMessage(QStringLiteral("Le fichier \"condition.inf\" annonce ") + QString::number(combien) +
