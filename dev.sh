@@ -17,6 +17,7 @@ PACKAGES=(
   qt6-base-dev qt6-multimedia-dev qt6-webengine-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   xvfb xauth ffmpeg imagemagick
+  fonts-dejavu-core fonts-dejavu-extra
 )
 # Only for the fuzz targets: clang with its sanitizer and libFuzzer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)

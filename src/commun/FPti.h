@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commun/Rotation.h"
 #include "platform/Couleur.h"
 #include "platform/TCanvas.h"
 
@@ -17,10 +18,6 @@ class TImage;
 // as they were before the call. Pictures of different sizes are refused with a
 // message and cible is left as it was.
 void CopierColorBmpToColorImage(const QImage &cle, QImage &cible, TColor ancienne, TColor nouvelle);
-
-// cible becomes source turned by angle degrees about its centre (counter-clockwise on
-// screen), of source's size; what no source pixel covers takes the colour fond.
-void RotationBmpToImage(const QImage &source, QImage &cible, TColor fond, double angle);
 
 // Per channel v: g = round(gain × v), then round(facteur × (g − pivot) + g), kept
 // within 0..255.

@@ -4,6 +4,7 @@
 #include "platform/ErreurPlateforme.h"
 #include "platform/TraductionQt.h"
 
+#include <QFont>
 #include <QHelpEvent>
 #include <QPointer>
 #include <QProxyStyle>
@@ -81,11 +82,23 @@ void installerStyle()
     }
 }
 
+// The windows name the fonts of Windows, which Linux has not; without a
+// substitute every text falls back on DejaVu Sans, wider than Tahoma by about
+// a sixth, and captions no longer fit their controls. DejaVu Sans Condensed
+// comes within 2 % of Tahoma's width and has every French letter.
+void substituerPolices()
+{
+    QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed"));
+    QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+}
+
 } // namespace
 
 Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    substituerPolices();
     installTranslator(new TraductionQt(this));
     installerFiltre();
 }

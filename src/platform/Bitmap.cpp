@@ -2,10 +2,73 @@
 
 #include "platform/ErreurPlateforme.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QSaveFile>
+#include <QtEndian>
+
+namespace {
+
+// Qt's BMP reader gives the rows it could read from a file cut short, and
+// whatever size a damaged header names, without an error. So the header of a
+// BMP file is checked against the file's size before anything is decoded (or
+// allocated): the reason it cannot be read, or an empty text.
+QString defautEnteteBmp(const QString &chemin)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly))
+        return {}; // the reader says why
+    const QByteArray e = f.read(54);
+    if (!e.startsWith("BM"))
+        return {}; // not a BMP: its own reader checks it
+    const qint64 taille = f.size();
+    const auto mot = [&e](int i) { return qFromLittleEndian<quint16>(e.constData() + i); };
+    const auto double_mot = [&e](int i) { return qFromLittleEndian<quint32>(e.constData() + i); };
+    const QString incomplet = QStringLiteral("son en-tête est incomplet.");
+    const QString tronque = QStringLiteral("le fichier est plus court que son en-tête ne l'indique.");
+    if (e.size() < 18)
+        return incomplet;
+    const qint64 tailleAnnoncee = double_mot(2);
+    const qint64 debutPixels = double_mot(10);
+    const qint64 tailleEntete = double_mot(14);
+    if (tailleEntete < 12 || 14 + tailleEntete > taille || e.size() < 14 + qMin<qint64>(tailleEntete, 40))
+        return incomplet;
+    if (tailleAnnoncee > taille)
+        return tronque;
+    if (debutPixels < 14 + tailleEntete || debutPixels > taille)
+        return QStringLiteral("ses pixels commenceraient au-delà de la fin du fichier.");
+
+    qint64 largeur, hauteur, bits, compression = 0, tailleImage = 0;
+    if (tailleEntete == 12) { // the oldest header, of 16-bit sizes
+        largeur = mot(18);
+        hauteur = mot(20);
+        bits = mot(24);
+    } else {
+        largeur = qint32(double_mot(18));
+        hauteur = qint32(double_mot(22)); // negative: rows from the top
+        bits = mot(28);
+        if (tailleEntete >= 24) {
+            compression = double_mot(30);
+            tailleImage = double_mot(34);
+        }
+    }
+    largeur = qAbs(largeur);
+    hauteur = qAbs(hauteur);
+    // Uncompressed rows (plain or with colour masks) fill whole 32-bit words.
+    constexpr qint64 sansCompression = 0, masques = 3, masquesAlpha = 6;
+    if (compression == sansCompression || compression == masques || compression == masquesAlpha) {
+        const qint64 ligne = (largeur * qMin<qint64>(bits, 64) + 31) / 32 * 4;
+        if (ligne > 0 && hauteur > (taille - debutPixels) / ligne)
+            return tronque;
+    } else if (debutPixels + tailleImage > taille) {
+        return tronque;
+    }
+    return {};
+}
+
+} // namespace
 
 QImage En24Bits(const QImage &image)
 {
@@ -18,6 +81,9 @@ QImage ChargerBitmap(const QString &chemin)
 {
     if (!QFileInfo(chemin).isFile())
         throw ErreurPlateforme(QStringLiteral("Le fichier image \"%1\" est introuvable.").arg(chemin));
+    const QString defaut = defautEnteteBmp(chemin);
+    if (!defaut.isEmpty())
+        throw ErreurPlateforme(QStringLiteral("Le fichier image \"%1\" ne peut pas être lu : %2").arg(chemin, defaut));
     QImageReader lecteur(chemin);
     lecteur.setDecideFormatFromContent(true);
     const QImage image = lecteur.read();

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QSaveFile>
 
+#include <sys/stat.h>
+
 namespace {
 
 constexpr qsizetype longueurMax = 2047;
@@ -64,6 +66,44 @@ struct Contenu
     }
 };
 
+// What one line of a file means, read on its own: a section line, or (inside a
+// section) a key line. A "key=value" line before the first section, or a line
+// without "=" or without a key name, is kept but means nothing.
+Contenu::Ligne classer(QString texte, bool dansUneSection)
+{
+    Contenu::Ligne ligne;
+    ligne.texte = std::move(texte);
+    const QString net = sansBlancs(ligne.texte);
+    if (net.startsWith(u'[')) {
+        const qsizetype fin = net.indexOf(u']');
+        if (fin > 0) {
+            ligne.genre = Contenu::Entete;
+            ligne.nom = sansBlancs(QStringView(net).mid(1, fin - 1));
+        }
+    } else if (!net.startsWith(u';') && dansUneSection) {
+        const qsizetype egal = ligne.texte.indexOf(u'=');
+        if (egal >= 0) {
+            const QString nom = sansBlancs(QStringView(ligne.texte).left(egal));
+            if (!nom.isEmpty()) {
+                ligne.genre = Contenu::Cle;
+                ligne.nom = nom;
+            }
+        }
+    }
+    return ligne;
+}
+
+void ajouter(Contenu &contenu, QString texte)
+{
+    Contenu::Ligne ligne = classer(std::move(texte), !contenu.sections.isEmpty());
+    const qsizetype i = contenu.lignes.size();
+    if (ligne.genre == Contenu::Entete)
+        contenu.sections.append({ligne.nom, i, {}});
+    else if (ligne.genre == Contenu::Cle)
+        contenu.sections.last().cles.append(i);
+    contenu.lignes.append(std::move(ligne));
+}
+
 void analyser(const QByteArray &octets, Contenu &contenu)
 {
     QStringList textes = depuisWindows1252(octets).split(u'\n');
@@ -73,32 +113,51 @@ void analyser(const QByteArray &octets, Contenu &contenu)
     for (QString &t : textes) {
         if (t.endsWith(u'\r'))
             t.chop(1);
-        Contenu::Ligne ligne;
-        ligne.texte = t;
-        const QString net = sansBlancs(t);
-        const qsizetype i = contenu.lignes.size();
-        if (net.startsWith(u'[')) {
-            const qsizetype fin = net.indexOf(u']');
-            if (fin > 0) {
-                ligne.genre = Contenu::Entete;
-                ligne.nom = sansBlancs(QStringView(net).mid(1, fin - 1));
-                contenu.sections.append({ligne.nom, i, {}});
-            }
-        } else if (!net.startsWith(u';') && !contenu.sections.isEmpty()) {
-            // A key line; "key=value" before the first section, or a line
-            // without "=" or without a key name, is kept but means nothing.
-            const qsizetype egal = t.indexOf(u'=');
-            if (egal >= 0) {
-                const QString nom = sansBlancs(QStringView(t).left(egal));
-                if (!nom.isEmpty()) {
-                    ligne.genre = Contenu::Cle;
-                    ligne.nom = nom;
-                    contenu.sections.last().cles.append(i);
-                }
-            }
-        }
-        contenu.lignes.append(std::move(ligne));
+        ajouter(contenu, std::move(t));
     }
+}
+
+// What the system tells of a file: enough to see that it has changed since it
+// was read (a write in place changes its size or its times, a file renamed
+// over it is another file).
+struct Etat
+{
+    bool existe = false;
+    dev_t appareil = 0;
+    ino_t noeud = 0;
+    off_t taille = 0;
+    timespec modification{};
+    timespec changement{};
+
+    static Etat de(const struct stat &s)
+    {
+        Etat e;
+        e.existe = true;
+        e.appareil = s.st_dev;
+        e.noeud = s.st_ino;
+        e.taille = s.st_size;
+        e.modification = s.st_mtim;
+        e.changement = s.st_ctim;
+        return e;
+    }
+
+    bool operator==(const Etat &autre) const
+    {
+        const auto meme = [](const timespec &a, const timespec &b) {
+            return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+        };
+        return existe == autre.existe && appareil == autre.appareil && noeud == autre.noeud
+            && taille == autre.taille && meme(modification, autre.modification)
+            && meme(changement, autre.changement);
+    }
+};
+
+Etat etatSurDisque(const QString &chemin)
+{
+    struct stat s {};
+    if (::stat(QFile::encodeName(chemin).constData(), &s) != 0)
+        return Etat();
+    return Etat::de(s);
 }
 
 // A file that does not exist reads as empty; so does one that cannot be read,
@@ -118,14 +177,6 @@ bool lire(const QString &chemin, Contenu &contenu)
     return true;
 }
 
-Contenu lirePourLecture(const QString &chemin)
-{
-    Contenu c;
-    if (!lire(chemin, c))
-        c = Contenu();
-    return c;
-}
-
 QString valeurDe(const Contenu::Ligne &ligne)
 {
     QString v = sansBlancs(QStringView(ligne.texte).mid(ligne.texte.indexOf(u'=') + 1));
@@ -140,16 +191,95 @@ ErreurPlateforme erreurEcriture(const QString &chemin)
     return ErreurPlateforme(QStringLiteral("Impossible d'écrire dans le fichier « %1 ».").arg(chemin));
 }
 
+// Lines at and after index debut move one further down.
+void decaler(Contenu &c, qsizetype debut)
+{
+    for (Contenu::Section &s : c.sections) {
+        if (s.entete >= debut)
+            ++s.entete;
+        for (qsizetype &i : s.cles)
+            if (i >= debut)
+                ++i;
+    }
+}
+
+// Puts the line of a write into the file's lines, where a write puts it, as a
+// reader will read it back (the code page applied); true when what each line
+// means is kept up to date too, false when the file must be parsed again as
+// written (a line that does not read as the key written: a line feed in the
+// value, a key name that reads as a section…).
+bool placer(Contenu &c, const QString &section, const QString &cle, const QString &valeur)
+{
+    const auto relue = [](const QString &t) { return depuisWindows1252(versWindows1252(t)); };
+    const QString ligne = relue(cle + u'=' + valeur);
+    const bool uneLigne = !ligne.contains(u'\n');
+    if (const Contenu::Section *s = c.section(section)) {
+        const qsizetype i = c.cle(*s, cle);
+        Contenu::Ligne l = classer(ligne, true);
+        const bool exacte = uneLigne && l.genre == Contenu::Cle;
+        if (i >= 0) {
+            if (exacte)
+                c.lignes[i] = std::move(l);
+            else
+                c.lignes[i].texte = ligne;
+            return exacte;
+        }
+        const qsizetype position = (s->cles.isEmpty() ? s->entete : s->cles.last()) + 1;
+        const qsizetype rang = s - c.sections.constData();
+        c.lignes.insert(position, exacte ? std::move(l) : Contenu::Ligne{ligne, Contenu::Autre, {}});
+        decaler(c, position);
+        if (exacte)
+            c.sections[rang].cles.append(position);
+        return exacte;
+    }
+    const QString entete = relue(u'[' + section + u']');
+    const bool exacte = uneLigne && !entete.contains(u'\n')
+                     && classer(entete, !c.sections.isEmpty()).genre == Contenu::Entete
+                     && classer(ligne, true).genre == Contenu::Cle;
+    if (!exacte) {
+        c.lignes.append({entete, Contenu::Autre, {}});
+        c.lignes.append({ligne, Contenu::Autre, {}});
+        return false;
+    }
+    ajouter(c, entete);
+    ajouter(c, ligne);
+    return true;
+}
+
 } // namespace
+
+struct IniFile::Lu
+{
+    Etat etat;
+    bool lisible = true; // false: a file there that could not be read (it reads as empty)
+    Contenu contenu;
+};
 
 IniFile::IniFile(const QString &chemin)
     : m_chemin(chemin)
 {
 }
 
+const IniFile::Lu &IniFile::lu() const
+{
+    // The state is taken before the reading: a change in between is seen at the
+    // next call, as the state then differs.
+    const Etat etat = etatSurDisque(m_chemin);
+    if (!m_lu || !(m_lu->etat == etat)) {
+        auto nouveau = std::make_shared<Lu>();
+        nouveau->etat = etat;
+        if (etat.existe && !lire(m_chemin, nouveau->contenu)) {
+            nouveau->lisible = false;
+            nouveau->contenu = Contenu();
+        }
+        m_lu = std::move(nouveau);
+    }
+    return *m_lu;
+}
+
 QString IniFile::ReadString(const QString &section, const QString &cle, const QString &def) const
 {
-    const Contenu c = lirePourLecture(m_chemin);
+    const Contenu &c = lu().contenu;
     const Contenu::Section *s = c.section(section);
     if (!s)
         return def;
@@ -181,19 +311,19 @@ TColor IniFile::ReadColor(const QString &section, const QString &cle, const QStr
 
 bool IniFile::SectionExists(const QString &section) const
 {
-    return lirePourLecture(m_chemin).section(section) != nullptr;
+    return lu().contenu.section(section) != nullptr;
 }
 
 bool IniFile::ValueExists(const QString &section, const QString &cle) const
 {
-    const Contenu c = lirePourLecture(m_chemin);
+    const Contenu &c = lu().contenu;
     const Contenu::Section *s = c.section(section);
     return s && c.cle(*s, cle) >= 0;
 }
 
 QStringList IniFile::ReadSections() const
 {
-    const Contenu c = lirePourLecture(m_chemin);
+    const Contenu &c = lu().contenu;
     QStringList noms;
     for (const Contenu::Section &s : c.sections) {
         if (!noms.contains(s.nom, Qt::CaseInsensitive))
@@ -204,7 +334,7 @@ QStringList IniFile::ReadSections() const
 
 QStringList IniFile::ReadSection(const QString &section) const
 {
-    const Contenu c = lirePourLecture(m_chemin);
+    const Contenu &c = lu().contenu;
     QStringList noms;
     if (const Contenu::Section *s = c.section(section)) {
         for (const qsizetype i : s->cles) {
@@ -217,38 +347,46 @@ QStringList IniFile::ReadSection(const QString &section) const
 
 void IniFile::WriteString(const QString &section, const QString &cle, const QString &valeur)
 {
-    Contenu c;
-    if (!lire(m_chemin, c))
+    const Lu &avant = lu();
+    if (!avant.lisible)
         throw erreurEcriture(m_chemin);
 
-    QStringList textes;
-    textes.reserve(c.lignes.size() + 2);
-    for (const Contenu::Ligne &l : c.lignes)
-        textes.append(l.texte);
-
-    const QString ligne = cle + u'=' + valeur;
-    if (const Contenu::Section *s = c.section(section)) {
-        const qsizetype i = c.cle(*s, cle);
-        if (i >= 0)
-            textes[i] = ligne;
-        else
-            textes.insert((s->cles.isEmpty() ? s->entete : s->cles.last()) + 1, ligne);
-    } else {
-        textes.append(u'[' + section + u']');
-        textes.append(ligne);
-    }
+    // The file as the write leaves it; the object keeps its reading until the
+    // write has reached the disk.
+    auto apres = std::make_shared<Lu>(avant);
+    Contenu &c = apres->contenu;
+    const bool suivi = placer(c, section, cle, valeur);
 
     QByteArray octets;
-    for (const QString &t : std::as_const(textes)) {
-        octets += versWindows1252(t);
+    for (const Contenu::Ligne &l : std::as_const(c.lignes)) {
+        octets += versWindows1252(l.texte);
         octets += "\r\n";
     }
 
     // Unbuffered, so that the write itself tells how much reached the file: a
     // buffered QSaveFile commits a file cut short by a full disk as a success.
     QSaveFile f(m_chemin);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(octets) != octets.size() || !f.commit())
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(octets) != octets.size())
         throw erreurEcriture(m_chemin);
+    struct stat ecrit {};
+    const bool connu = ::fstat(f.handle(), &ecrit) == 0;
+    if (!f.commit())
+        throw erreurEcriture(m_chemin);
+
+    // What was written is what a reading would find, as long as the file there
+    // is still the one written (another program may have replaced it since).
+    const Etat etat = etatSurDisque(m_chemin);
+    if (!connu || !etat.existe || etat.appareil != ecrit.st_dev || etat.noeud != ecrit.st_ino
+        || etat.taille != octets.size()) {
+        m_lu.reset();
+        return;
+    }
+    if (!suivi) {
+        c = Contenu();
+        analyser(octets, c);
+    }
+    apres->etat = etat;
+    m_lu = std::move(apres);
 }
 
 void IniFile::WriteInteger(const QString &section, const QString &cle, int valeur)

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 // An INI file on disk, in the Windows-1252 code page, as every reader and
 // writer of the system takes it.
 //
@@ -30,8 +32,10 @@
 // it throws ErreurPlateforme naming the file. A value is one line of the
 // file: a line feed in it would start a new line.
 //
-// No copy of the file is kept: every read call reads the file as it stands,
-// so a read always sees the writes before it, from this object or another.
+// The file is read and parsed once per object, and again only when it has
+// changed on disk (its size, its times or the file itself, as the system
+// tells them), so that a reader of many keys costs one reading of the file,
+// and a read still sees the writes before it, from this object or another.
 class IniFile
 {
 public:
@@ -66,5 +70,9 @@ public:
     void WriteBool(const QString &section, const QString &cle, bool valeur);
 
 private:
+    struct Lu; // the file as last read, with its state on disk then
+    const Lu &lu() const;
+
     QString m_chemin;
+    mutable std::shared_ptr<Lu> m_lu;
 };

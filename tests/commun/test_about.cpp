@@ -51,6 +51,20 @@ private slots:
         QVERIFY(box->OKButton->isDefault());
     }
 
+    // A dialog's title bar: a close box and no minimise or maximise buttons,
+    // the flags being the box's own (Qt adds its defaults to a window that
+    // does not customise them).
+    void barreDeDialogue()
+    {
+        TAboutBox box;
+        const Qt::WindowFlags f = box.windowFlags();
+        QCOMPARE(f & Qt::WindowType_Mask, Qt::Dialog);
+        QVERIFY(f & Qt::CustomizeWindowHint);
+        QVERIFY(f & Qt::WindowTitleHint);
+        QVERIFY(f & Qt::WindowCloseButtonHint);
+        QVERIFY(!(f & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    }
+
     void okFerme()
     {
         TAboutBox box;

@@ -3,6 +3,8 @@
 #include "platform/ErreurPlateforme.h"
 
 #include <QDialogButtonBox>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -143,6 +145,31 @@ private slots:
         QDialogButtonBox boutons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
         QCOMPARE(boutons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Annuler"));
         QCOMPARE(boutons.button(QDialogButtonBox::Ok)->text(), QStringLiteral("OK"));
+    }
+
+    // The fonts the windows name, which Linux has not, are drawn in DejaVu.
+    void policesDeWindowsRemplacees_data()
+    {
+        QTest::addColumn<QString>("nommee");
+        QTest::addColumn<QString>("dessinee");
+        QTest::newRow("Tahoma") << "Tahoma" << "DejaVu Sans Condensed";
+        QTest::newRow("tahoma") << "tahoma" << "DejaVu Sans Condensed";
+        QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "DejaVu Sans Condensed";
+        QTest::newRow("Verdana") << "Verdana" << "DejaVu Sans";
+    }
+    void policesDeWindowsRemplacees()
+    {
+        QFETCH(QString, nommee);
+        QFETCH(QString, dessinee);
+        QCOMPARE(QFont::substitute(nommee).toLower(), dessinee.toLower());
+        QFont police(nommee, 8);
+        QCOMPARE(QFontInfo(police).family(), dessinee);
+        // Tahoma's caption width, not DejaVu Sans' (about a sixth wider).
+        if (dessinee == QLatin1String("DejaVu Sans Condensed")) {
+            const QString texte = QStringLiteral("Résolution du système hyperstatique");
+            const double large = QFontMetricsF(QFont(QStringLiteral("DejaVu Sans"), 8)).horizontalAdvance(texte);
+            QVERIFY(QFontMetricsF(police).horizontalAdvance(texte) < 0.95 * large);
+        }
     }
 
     void environnementDuNavigateur()

@@ -100,6 +100,62 @@ private slots:
         }
     }
 
+    // A BMP file whose header names more than the file holds is damaged, even
+    // where Qt's reader would give what it decoded so far.
+    void un_bmp_plus_court_que_son_entete_est_refuse_data()
+    {
+        QTest::addColumn<int>("longueur");  // bytes kept of the 75 × 75 picture; -1 all
+        QTest::addColumn<int>("octet");     // a header byte to change (-1 none)…
+        QTest::addColumn<QByteArray>("valeur"); // …to these bytes
+        QTest::addColumn<bool>("lisible");
+        QTest::newRow("entière") << -1 << -1 << QByteArray() << true;
+        QTest::newRow("taille du fichier nulle dans l'en-tête") << -1 << 2 << QByteArray(4, '\0') << true;
+        QTest::newRow("lignes de haut en bas, entière") << -1 << 22 << QByteArray("\xB5\xFF\xFF\xFF", 4) << true;
+        QTest::newRow("coupée à 1000 octets") << 1000 << -1 << QByteArray() << false;
+        QTest::newRow("coupée d'un octet") << 17153 << -1 << QByteArray() << false;
+        QTest::newRow("coupée dans l'en-tête") << 27 << -1 << QByteArray() << false;
+        QTest::newRow("coupée avant la taille de l'en-tête") << 16 << -1 << QByteArray() << false;
+        QTest::newRow("taille du fichier plus grande") << -1 << 2 << QByteArray("\x00\x50\x00\x00", 4) << false;
+        QTest::newRow("pixels au-delà de la fin") << -1 << 10 << QByteArray("\x00\x50\x00\x00", 4) << false;
+        QTest::newRow("pixels dans l'en-tête") << -1 << 10 << QByteArray("\x10\x00\x00\x00", 4) << false;
+        QTest::newRow("hauteur démesurée") << -1 << 22 << QByteArray("\x00\x05\x00\x00", 4) << false;
+        QTest::newRow("largeur démesurée") << -1 << 18 << QByteArray("\xFF\x32\x00\x00", 4) << false;
+    }
+    void un_bmp_plus_court_que_son_entete_est_refuse()
+    {
+        QFETCH(int, longueur);
+        QFETCH(int, octet);
+        QFETCH(QByteArray, valeur);
+        QFETCH(bool, lisible);
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(QStringLiteral("liaison 3.bmp"));
+        QImage image(75, 75, QImage::Format_RGB888);
+        image.fill(QColor(0xFF, 0xAD, 0xAD));
+        EnregistrerBitmap(image, chemin);
+        QFile f(chemin);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QByteArray octets = f.readAll();
+        f.close();
+        QCOMPARE(octets.size(), 17154);
+        if (longueur >= 0)
+            octets.truncate(longueur);
+        if (octet >= 0)
+            octets.replace(octet, valeur.size(), valeur);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(f.write(octets), octets.size());
+        f.close();
+        try {
+            const QImage lue = ChargerBitmap(chemin);
+            QVERIFY2(lisible, qPrintable(QStringLiteral("loaded as %1 × %2").arg(lue.width()).arg(lue.height())));
+            QCOMPARE(lue.size(), QSize(75, 75));
+            QCOMPARE(lue.pixelColor(74, 74), QColor(0xFF, 0xAD, 0xAD));
+        } catch (const ErreurPlateforme &e) {
+            QVERIFY2(!lisible, qPrintable(e.message()));
+            QVERIFY2(e.message().startsWith(QStringLiteral("Le fichier image \"%1\" ne peut pas être lu : ").arg(chemin)),
+                     qPrintable(e.message()));
+        }
+    }
+
     void un_echec_d_ecriture_leve_l_erreur_et_garde_l_ancien_fichier_data()
     {
         QTest::addColumn<bool>("dossierEnLecture");

@@ -72,6 +72,30 @@ private slots:
         QCOMPARE(Dialogues::TexteAffiche(texte), affiche);
     }
 
+    // French punctuation keeps its sign with the word before it (and « with the
+    // word after): the spaces become non-breaking in the box, not in the journal.
+    void texteDeMessage_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("montre");
+        const QString nb(QChar(0x00A0));
+        QTest::newRow("question") << "avec la trame de fond ?" << "avec la trame de fond" + nb + "?";
+        QTest::newRow("exclamation et saut") << "différente !\rSuite" << "différente" + nb + "!\nSuite";
+        QTest::newRow("deux-points et point-virgule") << "Hyperstatisme plane : 2 ; fin"
+                                                      << "Hyperstatisme plane" + nb + ": 2" + nb + "; fin";
+        QTest::newRow("guillemets") << "Fichier « a.gdl », section" << "Fichier «" + nb + "a.gdl" + nb + "», section";
+        QTest::newRow("deux espaces") << "Quoi  ?" << "Quoi" + nb + nb + "?";
+        QTest::newRow("sans espace, rien d'ajouté") << "http://x.fr?a=1" << "http://x.fr?a=1";
+        QTest::newRow("signe en tête") << "? seul" << "? seul";
+        QTest::newRow("sans ponctuation") << "a\r\rb" << "a\n\nb";
+    }
+    void texteDeMessage()
+    {
+        QFETCH(QString, texte);
+        QFETCH(QString, montre);
+        QCOMPARE(Dialogues::TexteDeMessage(texte), montre);
+    }
+
     void showMessageNoteTitreEtTexte()
     {
         DialoguesScript script;
@@ -331,9 +355,11 @@ private slots:
     {
         QString texteVu, titreVu;
         QStringList legendes;
+        Qt::WindowFlags flags;
         surLeDialogue([&](QWidget *d) {
             auto *boite = qobject_cast<QMessageBox *>(d);
             QVERIFY(boite);
+            flags = boite->windowFlags();
             texteVu = boite->text();
             titreVu = boite->windowTitle();
             for (QAbstractButton *b : boite->buttons())
@@ -345,8 +371,29 @@ private slots:
         QCOMPARE(int(r), int(mrNo));
         QCOMPARE(texteVu, QStringLiteral("Il n'y a pas de liaison.\n\nOn ne peut pas calculer l'hyperstatisme."));
         QCOMPARE(titreVu, QStringLiteral("Confirmation"));
+        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY((flags & Qt::CustomizeWindowHint) && (flags & Qt::WindowCloseButtonHint));
+        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
         legendes.sort();
         QCOMPARE(legendes, (QStringList{"Non", "Oui"}));
+    }
+
+    // The box shows the non-breaking spaces; a script records the text as given.
+    void vraieBoiteAvecPonctuation()
+    {
+        const QString texte = QStringLiteral("Voulez-vous enregistrer le schéma cinématique avec la trame de fond ?");
+        QString texteVu;
+        surLeDialogue([&](QWidget *d) {
+            auto *boite = qobject_cast<QMessageBox *>(d);
+            QVERIFY(boite);
+            texteVu = boite->text();
+            QTest::keyClick(boite, Qt::Key_Escape);
+        });
+        MessageDlg(texte, mtConfirmation, mbYesNo);
+        QCOMPARE(texteVu, QString(texte).replace(QStringLiteral(" ?"), QStringLiteral("\u00A0?")));
+        DialoguesScript script;
+        MessageDlg(texte, mtConfirmation, mbYesNo);
+        QCOMPARE(script.Dernier().texte, texte);
     }
 
     // Enter presses the default button, Escape the one that closes the box.
@@ -415,6 +462,7 @@ private slots:
             auto *boite = qobject_cast<QInputDialog *>(d);
             QVERIFY(boite);
             QCOMPARE(boite->textValue(), QStringLiteral("1"));
+            QVERIFY(!(boite->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
             boite->setTextValue(QStringLiteral("deux"));
             boite->accept();
         });

@@ -2,11 +2,14 @@
 #include "platform/IniFile.h"
 
 #include <QFile>
+#include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -57,6 +60,58 @@ const QByteArray descripteur =
     "[Fin] ; la derniere\r\n"
     "[Sans crochet\r\n"
     "Perdue=1\r\n";
+
+// Counts the openings of one file of a folder, as the system reports them.
+class Ouvertures
+{
+public:
+    Ouvertures(const QString &dossier, const QString &nom)
+        : m_fd(inotify_init1(IN_NONBLOCK)), m_nom(nom.toLocal8Bit())
+    {
+        if (m_fd >= 0)
+            // Closings too: the system merges an event with the one queued
+            // before it when they are alike, so openings alone would count once.
+            inotify_add_watch(m_fd, QFile::encodeName(dossier).constData(), IN_OPEN | IN_CLOSE);
+    }
+    ~Ouvertures()
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    bool valide() const { return m_fd >= 0; }
+    // The openings since the last call.
+    int compter()
+    {
+        alignas(inotify_event) char tampon[8192];
+        ssize_t n;
+        while ((n = read(m_fd, tampon, sizeof tampon)) > 0) {
+            for (char *p = tampon; p < tampon + n;) {
+                const auto *e = reinterpret_cast<const inotify_event *>(p);
+                if ((e->mask & IN_OPEN) && e->len && m_nom == e->name)
+                    ++m_compte;
+                p += sizeof(inotify_event) + e->len;
+            }
+        }
+        return std::exchange(m_compte, 0);
+    }
+
+private:
+    int m_fd;
+    QByteArray m_nom;
+    int m_compte = 0;
+};
+
+// Everything a reader can ask of a file, as one text.
+QString toutLu(const IniFile &ini)
+{
+    QString t;
+    for (const QString &s : ini.ReadSections()) {
+        t += QLatin1Char('[') + s + QStringLiteral("]\n");
+        for (const QString &k : ini.ReadSection(s))
+            t += k + u'=' + ini.ReadString(s, k, QStringLiteral("<absent>")) + u'\n';
+    }
+    return t;
+}
 
 } // namespace
 
@@ -457,6 +512,129 @@ private slots:
         QCOMPARE(lecteur.ReadInteger(QStringLiteral("S"), QStringLiteral("K"), 0), 9);
         IniFile(f).WriteInteger(QStringLiteral("s"), QStringLiteral("k"), 10);
         QCOMPARE(lecteur.ReadInteger(QStringLiteral("S"), QStringLiteral("K"), 0), 10);
+    }
+
+    // A graph file of the editors: a reader asks some hundred keys of it and
+    // the file is read once, not once per key.
+    void lu_une_fois_pour_toutes_les_cles()
+    {
+        const QString f = chemin("grand.gdl");
+        QByteArray octets = "[MECANISME]\r\nMecanisme=etau\r\nNbrCe=9\r\nNbrLiaison=20\r\n";
+        for (int i = 1; i <= 9; ++i)
+            octets += "[Ce" + QByteArray::number(i) + "]\r\nCouleur=clWhite\r\nBati=0\r\nLeft=10\r\nTop=20\r\nInformation=i\r\n";
+        for (int j = 1; j <= 20; ++j)
+            octets += "[Liaison" + QByteArray::number(j) + "]\r\nCe1=1\r\nCe2=2\r\nLiaison3D=3\r\nLiaison2D=0\r\nInclineaison=0\r\n";
+        poser(f, octets);
+        Ouvertures ouvertures(dossier.path(), QStringLiteral("grand.gdl"));
+        QVERIFY(ouvertures.valide());
+        ouvertures.compter();
+
+        const IniFile ini(f);
+        int lues = 0;
+        for (const QString &s : ini.ReadSections())
+            for (const QString &k : ini.ReadSection(s))
+                lues += ini.ValueExists(s, k) && !ini.ReadString(s, k, QString()).isEmpty();
+        QCOMPARE(lues, 3 + 9 * 5 + 20 * 5);
+        QCOMPARE(ini.ReadInteger(QStringLiteral("Liaison20"), QStringLiteral("Liaison3D"), 0), 3);
+        QCOMPARE(ouvertures.compter(), 1);
+
+        // Another object reads it again, once.
+        QCOMPARE(IniFile(f).ReadInteger(QStringLiteral("MECANISME"), QStringLiteral("NbrCe"), 0), 9);
+        QCOMPARE(ouvertures.compter(), 1);
+
+        // Its own writes do not make the object read the file again.
+        IniFile ecrivain(f);
+        ecrivain.WriteInteger(QStringLiteral("MECANISME"), QStringLiteral("NbrCe"), 8);
+        ecrivain.WriteInteger(QStringLiteral("Ce9"), QStringLiteral("Left"), 11);
+        ecrivain.WriteInteger(QStringLiteral("Nouvelle"), QStringLiteral("K"), 1);
+        ouvertures.compter();
+        QCOMPARE(ecrivain.ReadInteger(QStringLiteral("MECANISME"), QStringLiteral("NbrCe"), 0), 8);
+        QCOMPARE(ecrivain.ReadInteger(QStringLiteral("Nouvelle"), QStringLiteral("K"), 0), 1);
+        QCOMPARE(ouvertures.compter(), 0);
+        // The first reader sees the change on disk, reading it once more.
+        QCOMPARE(ini.ReadInteger(QStringLiteral("MECANISME"), QStringLiteral("NbrCe"), 0), 8);
+        QCOMPARE(ini.ReadInteger(QStringLiteral("Ce9"), QStringLiteral("Left"), 0), 11);
+        QCOMPARE(ouvertures.compter(), 1);
+    }
+
+    // A change made on disk by another program after a first reading is seen.
+    void changement_sur_le_disque_vu_data()
+    {
+        QTest::addColumn<QString>("changement");
+        QTest::addColumn<int>("attendu"); // value of [A] K read afterwards
+        QTest::newRow("réécrit sur place, même taille, autre date") << "sur place" << 7;
+        QTest::newRow("agrandi") << "agrandi" << 70;
+        QTest::newRow("remplacé par renommage") << "renommage" << 8;
+        QTest::newRow("supprimé") << "supprimé" << -1;
+        QTest::newRow("devenu dossier") << "dossier" << -1;
+    }
+    void changement_sur_le_disque_vu()
+    {
+        QFETCH(QString, changement);
+        QFETCH(int, attendu);
+        QTemporaryDir d;
+        const QString f = d.filePath("change.inf");
+        poser(f, "[A]\r\nK=5\r\n");
+        const IniFile ini(f);
+        QCOMPARE(ini.ReadInteger(QStringLiteral("A"), QStringLiteral("K"), -1), 5);
+        const QDateTime date = QFileInfo(f).lastModified();
+        if (changement == QLatin1String("sur place")) {
+            poser(f, "[A]\r\nK=7\r\n");
+            // The same clock tick may pass for both writes: the date is told apart.
+            QFile fichier(f);
+            QVERIFY(fichier.open(QIODevice::ReadWrite));
+            QVERIFY(fichier.setFileTime(date.addSecs(-3600), QFileDevice::FileModificationTime));
+        } else if (changement == QLatin1String("agrandi")) {
+            QFile fichier(f);
+            QVERIFY(fichier.open(QIODevice::ReadWrite));
+            QVERIFY(fichier.seek(7));
+            QCOMPARE(fichier.write("70\r\n"), 4);
+        } else if (changement == QLatin1String("renommage")) {
+            poser(d.filePath("neuf"), "[A]\r\nK=8\r\n");
+            QVERIFY(::rename(QFile::encodeName(d.filePath("neuf")).constData(), QFile::encodeName(f).constData()) == 0);
+        } else if (changement == QLatin1String("supprimé")) {
+            QVERIFY(QFile::remove(f));
+        } else {
+            QVERIFY(QFile::remove(f));
+            QVERIFY(QDir(d.path()).mkdir(QStringLiteral("change.inf")));
+        }
+        QCOMPARE(ini.ReadInteger(QStringLiteral("A"), QStringLiteral("K"), -1), attendu);
+    }
+
+    // After a series of writes an object reads what a new reader of the file
+    // reads, whatever the keys and values written.
+    void ecritures_suivies_comme_relues_data()
+    {
+        QTest::addColumn<QByteArray>("avant");
+        QTest::addColumn<QStringList>("ecritures"); // section, key, value, …
+        QTest::newRow("graphe sur un fichier vide")
+            << QByteArray() << QStringList{"MECANISME", "NbrCe", "2", "Ce1", "Couleur", "clWhite", "Ce2", "Bati", "1",
+                                           "MECANISME", "NbrLiaison", "1", "ce1", "couleur", "$00FF0000"};
+        QTest::newRow("clés ajoutées avant d'autres sections")
+            << QByteArray("; x\r\n[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n[a]\r\nz=3\r\n")
+            << QStringList{"A", "k1", "1", "B", "k2", "2", "A", "k3", "3", "a", "z", "4", "B", "y", "5"};
+        QTest::newRow("saut de ligne dans une valeur")
+            << QByteArray("[A]\r\nK=1\r\n[B]\r\n")
+            << QStringList{"A", "K", "un\n[B]\ncache=1", "A", "L", "deux\nM=3", "B", "N", "4", "C", "O", "5\n[D]"};
+        QTest::newRow("noms qui ne se relisent pas comme écrits")
+            << QByteArray("[A]\r\nK=1\r\n")
+            << QStringList{"A", "[E]", "1", "A", ";c", "2", "A", " ", "3", "F]G", "K", "4", "", "K", "5", "A", "=", "6"};
+        QTest::newRow("caractères hors de la page de code")
+            << QByteArray("[A]\r\n") << QStringList{"A", "K", QString::fromUtf8("α→ω"), "A", "K", QString::fromUtf8("é\r")};
+    }
+    void ecritures_suivies_comme_relues()
+    {
+        QFETCH(QByteArray, avant);
+        QFETCH(QStringList, ecritures);
+        const QString f = chemin("suivi.inf");
+        QFile::remove(f);
+        if (!avant.isNull())
+            poser(f, avant);
+        IniFile ini(f);
+        for (qsizetype i = 0; i + 2 < ecritures.size(); i += 3) {
+            ini.WriteString(ecritures[i], ecritures[i + 1], ecritures[i + 2]);
+            QCOMPARE(toutLu(ini), toutLu(IniFile(f)));
+        }
     }
 };
 

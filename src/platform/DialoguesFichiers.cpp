@@ -1,0 +1,112 @@
+#include "platform/DialoguesFichiers.h"
+
+#include "platform/DialoguesScript.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+QList<FiltreFichier> LireFiltre(const QString &filtre)
+{
+    QList<FiltreFichier> liste;
+    const QStringList morceaux = filtre.split(QLatin1Char('|'));
+    for (qsizetype i = 0; i + 1 < morceaux.size(); i += 2) {
+        FiltreFichier f;
+        f.texte = morceaux.at(i);
+        for (const QString &m : morceaux.at(i + 1).split(QLatin1Char(';'))) {
+            const QString motif = m.trimmed();
+            if (!motif.isEmpty())
+                f.motifs << motif;
+        }
+        liste << f;
+    }
+    return liste;
+}
+
+QString AvecExtensionParDefaut(const QString &nom, const QString &extension)
+{
+    if (extension.isEmpty() || nom.isEmpty())
+        return nom;
+    if (!QFileInfo(nom).suffix().isEmpty())
+        return nom;
+    return nom + QLatin1Char('.') + extension;
+}
+
+bool TOpenDialog::Execute()
+{
+    return executer(false);
+}
+
+bool TSaveDialog::Execute()
+{
+    return executer(true);
+}
+
+bool TOpenDialog::executer(bool enregistrer)
+{
+    DialoguesScript::Entree entree;
+    entree.genre = enregistrer ? DialoguesScript::Enregistrement : DialoguesScript::Ouverture;
+    entree.titre = !Title.isEmpty() ? Title
+                   : enregistrer   ? QStringLiteral("Enregistrer sous")
+                                   : QStringLiteral("Ouvrir");
+    entree.filtre = Filter;
+    entree.filterIndex = FilterIndex;
+    entree.defaultExt = DefaultExt;
+    entree.initialDir = InitialDir;
+    entree.options = Options;
+    entree.defaut = FileName;
+
+    if (DialoguesScript *script = DialoguesScript::Actif()) {
+        DialoguesScript::Reponse reponse;
+        const bool confirme = script->Prendre(DialoguesScript::Reponse::Fichier, reponse, entree.titre);
+        if (confirme) {
+            QString chemin = reponse.texte;
+            if (QFileInfo(chemin).isRelative())
+                chemin = QDir(InitialDir.isEmpty() ? QDir::currentPath() : InitialDir).filePath(chemin);
+            FileName = AvecExtensionParDefaut(chemin, DefaultExt);
+            entree.remplacementDemande =
+                enregistrer && (Options & ofOverwritePrompt) && QFileInfo::exists(FileName);
+        }
+        entree.confirme = confirme;
+        entree.resultat = confirme ? mrOK : mrCancel;
+        entree.reponse = confirme ? FileName : QString();
+        script->Noter(entree);
+        return confirme;
+    }
+
+    const QList<FiltreFichier> filtres = LireFiltre(Filter);
+    QStringList filtresQt;
+    for (const FiltreFichier &f : filtres)
+        // The patterns go in a last pair of brackets, which the dialog reads and hides.
+        filtresQt << f.texte + QStringLiteral(" (") + f.motifs.join(QLatin1Char(' ')) + QLatin1Char(')');
+
+    QFileDialog boite(QApplication::activeWindow(), entree.titre);
+    boite.setOption(QFileDialog::DontUseNativeDialog);
+    boite.setOption(QFileDialog::HideNameFilterDetails);
+    boite.setAcceptMode(enregistrer ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    boite.setFileMode(!enregistrer && (Options & ofFileMustExist) ? QFileDialog::ExistingFile
+                                                                   : QFileDialog::AnyFile);
+    boite.setOption(QFileDialog::DontConfirmOverwrite, !(Options & ofOverwritePrompt));
+    if (!filtresQt.isEmpty()) {
+        boite.setNameFilters(filtresQt);
+        const int index = qBound(1, FilterIndex, int(filtresQt.size()));
+        boite.selectNameFilter(filtresQt.at(index - 1));
+    }
+    boite.setDefaultSuffix(DefaultExt);
+    if (!InitialDir.isEmpty())
+        boite.setDirectory(InitialDir);
+    if (!FileName.isEmpty())
+        boite.selectFile(QFileInfo(FileName).fileName());
+    if (boite.exec() != QDialog::Accepted || boite.selectedFiles().isEmpty())
+        return false;
+    FileName = boite.selectedFiles().constFirst();
+    // The dialog names the filter by its text alone, the patterns being hidden.
+    const QString choisi = boite.selectedNameFilter();
+    for (qsizetype i = 0; i < filtres.size(); ++i)
+        if (choisi == filtres.at(i).texte || choisi == filtresQt.at(i)) {
+            FilterIndex = int(i) + 1;
+            break;
+        }
+    return true;
+}
