@@ -2,9 +2,10 @@
 // mechanism's descriptor through OuvrirExercice.
 #include "app/Principale.h"
 
-#include "graph/GrapheDesLiaisons.h"
 #include "app/OuvertureExercice.h"
+#include "colouring/Coloriage.h"
 #include "diagram/SchemaCinematique.h"
+#include "graph/GrapheDesLiaisons.h"
 
 void TFormPrincipale::MenuPresentationClick(QObject *)
 {
@@ -13,12 +14,16 @@ void TFormPrincipale::MenuPresentationClick(QObject *)
 
 void TFormPrincipale::MenuDecodage_pClick(QObject *)
 {
-    // The colouring window comes with the colouring exercises.
+    const QString chemin = DossierProgramme() + MecanismeCourant() + QStringLiteral(".sch");
+    OuvrirExercice(FormColoriage, this,
+                   [&chemin](TFormColoriage &fenetre) { fenetre.Ouvrir(chemin, QStringLiteral("p")); });
 }
 
 void TFormPrincipale::MenuDecodage_ceClick(QObject *)
 {
-    // The colouring window comes with the colouring exercises.
+    const QString chemin = DossierProgramme() + MecanismeCourant() + QStringLiteral(".sch");
+    OuvrirExercice(FormColoriage, this,
+                   [&chemin](TFormColoriage &fenetre) { fenetre.Ouvrir(chemin, QStringLiteral("ce")); });
 }
 
 void TFormPrincipale::MenuGrapheClick(QObject *)

@@ -19,6 +19,12 @@ QImage ChargerBitmap(const QString &chemin);
 // an older file of that name as it was.
 void EnregistrerBitmap(const QImage &image, const QString &chemin);
 
+// Writes the picture in the format that the name's extension names, in any
+// letter case: JPEG at quality 95 for ".jpg" and ".jpeg", a 24-bit BMP for
+// ".bmp". Atomic as EnregistrerBitmap; a name with another
+// extension or none throws ErreurPlateforme and writes nothing.
+void EnregistrerImage(const QImage &image, const QString &chemin);
+
 // A new 24-bit picture of the given size, all white, as a new bitmap of the class
 // library starts.
 QImage NouveauBitmap(int largeur, int hauteur);

@@ -4,9 +4,13 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 
 namespace {
 
@@ -201,8 +205,67 @@ TModalResult MessageDlg(const QString &texte, TMsgDlgType type, TMsgDlgButtons b
     return boiteMessage(TitreMessage(type), texte, type, boutons);
 }
 
+namespace {
+
+// A two-button question laid out as given: the kind's icon and the text above,
+// the two buttons on one row at their lefts and widths, the client area of the
+// given width, no close box, centred on the screen. Escape answers Cancel.
+TModalResult boiteDisposee(const DialoguesScript::Entree &entree, const QString &legendeOK,
+                           const QString &legendeCancel, const Dialogues::DispositionDeuxBoutons &d)
+{
+    QDialog boite(QApplication::activeWindow());
+    boite.setWindowTitle(entree.titre);
+    barreDeDialogue(boite, false);
+    const int marge = 10;
+    int gaucheTexte = marge;
+    int hauteurHaut = 0;
+    const QIcon symbole = QApplication::style()->standardIcon(
+        entree.type == mtInformation ? QStyle::SP_MessageBoxInformation
+        : entree.type == mtWarning   ? QStyle::SP_MessageBoxWarning
+        : entree.type == mtError     ? QStyle::SP_MessageBoxCritical
+                                     : QStyle::SP_MessageBoxQuestion);
+    if (entree.type != mtCustom) {
+        auto *icone = new QLabel(&boite);
+        icone->setPixmap(symbole.pixmap(32, 32));
+        icone->setGeometry(marge, marge, 32, 32);
+        gaucheTexte = marge + 32 + 14;
+        hauteurHaut = 32;
+    }
+    auto *texte = new QLabel(Dialogues::TexteDeMessage(entree.texte), &boite);
+    texte->setTextFormat(Qt::PlainText);
+    texte->setWordWrap(true);
+    const int largeurTexte = qMax(10, d.largeurClient - gaucheTexte - marge);
+    texte->setFixedWidth(largeurTexte);
+    const int hauteurTexte = texte->heightForWidth(largeurTexte);
+    texte->setGeometry(gaucheTexte, marge + qMax(0, (hauteurHaut - hauteurTexte) / 2), largeurTexte, hauteurTexte);
+    hauteurHaut = qMax(hauteurHaut, hauteurTexte);
+
+    auto *ok = new QPushButton(legendeOK, &boite);
+    auto *annuler = new QPushButton(legendeCancel, &boite);
+    const int hauteurBouton = qMax(25, ok->sizeHint().height());
+    const int yBoutons = marge + hauteurHaut + 14;
+    ok->setGeometry(d.gaucheOK, yBoutons, d.largeurOK, hauteurBouton);
+    annuler->setGeometry(d.gaucheCancel, yBoutons, d.largeurCancel, hauteurBouton);
+    ok->setDefault(true);
+    ok->setFocus();
+    QObject::connect(ok, &QPushButton::clicked, &boite, &QDialog::accept);
+    QObject::connect(annuler, &QPushButton::clicked, &boite, &QDialog::reject);
+    boite.setFixedSize(d.largeurClient, yBoutons + hauteurBouton + marge);
+    if (QScreen *ecran = QGuiApplication::primaryScreen())
+        boite.move(ecran->geometry().center() - QPoint(boite.width() / 2, boite.height() / 2));
+    return boite.exec() == QDialog::Accepted ? mrOK : mrCancel;
+}
+
+} // namespace
+
 TModalResult MessageDlgDeuxBoutons(const QString &texte, TMsgDlgType type, const QString &legendeOK,
                                    const QString &legendeCancel)
+{
+    return MessageDlgDeuxBoutons(texte, type, legendeOK, legendeCancel, DispositionDeuxBoutons());
+}
+
+TModalResult MessageDlgDeuxBoutons(const QString &texte, TMsgDlgType type, const QString &legendeOK,
+                                   const QString &legendeCancel, const DispositionDeuxBoutons &disposition)
 {
     DialoguesScript::Entree entree;
     entree.genre = DialoguesScript::Message;
@@ -210,6 +273,7 @@ TModalResult MessageDlgDeuxBoutons(const QString &texte, TMsgDlgType type, const
     entree.texte = texte;
     entree.type = type;
     entree.boutons = QStringList{legendeOK, legendeCancel};
+    entree.disposition = disposition;
 
     if (DialoguesScript *script = DialoguesScript::Actif()) {
         TModalResult resultat = mrCancel;
@@ -220,6 +284,9 @@ TModalResult MessageDlgDeuxBoutons(const QString &texte, TMsgDlgType type, const
         script->Noter(entree);
         return resultat;
     }
+
+    if (disposition != DispositionDeuxBoutons())
+        return boiteDisposee(entree, legendeOK, legendeCancel, disposition);
 
     QMessageBox boite(icone(type), entree.titre, TexteDeMessage(texte), QMessageBox::NoButton,
                       QApplication::activeWindow());

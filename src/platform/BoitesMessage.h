@@ -61,6 +61,22 @@ TModalResult MessageDlg(const QString &texte, TMsgDlgType type, TMsgDlgButtons b
 TModalResult MessageDlgDeuxBoutons(const QString &texte, TMsgDlgType type,
                                    const QString &legendeOK, const QString &legendeCancel);
 
+// Where a two-button dialog puts its buttons (widths and lefts in the client
+// area) and how wide its client area is; 0 everywhere leaves it to the box.
+struct DispositionDeuxBoutons
+{
+    int largeurOK = 0;
+    int gaucheOK = 0;
+    int largeurCancel = 0;
+    int gaucheCancel = 0;
+    int largeurClient = 0;
+    bool operator==(const DispositionDeuxBoutons &) const = default;
+};
+
+// The same dialog laid out as given, centred on the screen.
+TModalResult MessageDlgDeuxBoutons(const QString &texte, TMsgDlgType type, const QString &legendeOK,
+                                   const QString &legendeCancel, const DispositionDeuxBoutons &disposition);
+
 // The application's report of a platform error: error icon, the program's name
 // as title, one OK button.
 void MontrerErreur(const QString &texte);

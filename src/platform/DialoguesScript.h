@@ -25,6 +25,7 @@ public:
         QString texte;        // message or prompt, "\r" kept as written
         TMsgDlgType type = mtCustom;
         QStringList boutons;  // captions, in display order
+        Dialogues::DispositionDeuxBoutons disposition; // of a laid-out two-button dialog
         QString defaut;       // default answer of an input box
         TColor couleurInitiale = 0;
         QList<TColor> couleursPersonnalisees;

@@ -2,6 +2,7 @@
 #include "platform/ErreurPlateforme.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -191,6 +192,85 @@ private slots:
         QTemporaryDir dossier;
         const QString chemin = dossier.filePath(QStringLiteral("absent/schema.bmp"));
         QVERIFY_THROWS_EXCEPTION(ErreurPlateforme, EnregistrerBitmap(damier(QImage::Format_RGB888), chemin));
+    }
+
+    // A picture is written in the format its name says, whatever the case of the
+    // extension; the JPEG stays close to the original (high quality).
+    void enregistrer_image_selon_l_extension_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("jpg") << QStringLiteral("plan colorié.jpg") << QByteArray("jpeg");
+        QTest::newRow("JPG") << QStringLiteral("plan.JPG") << QByteArray("jpeg");
+        QTest::newRow("jpeg") << QStringLiteral("plan.jpeg") << QByteArray("jpeg");
+        QTest::newRow("bmp") << QStringLiteral("plan.bmp") << QByteArray("bmp");
+        QTest::newRow("Bmp") << QStringLiteral("plan.Bmp") << QByteArray("bmp");
+    }
+    void enregistrer_image_selon_l_extension()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QByteArray, format);
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(nom);
+        QImage grande(64, 48, QImage::Format_RGB888);
+        grande.fill(QColor(200, 40, 90));
+        EnregistrerImage(grande, chemin);
+        QImageReader lecteur(chemin);
+        lecteur.setDecideFormatFromContent(true);
+        QCOMPARE(lecteur.format(), format);
+        const QImage relue = ChargerBitmap(chemin);
+        QCOMPARE(relue.size(), grande.size());
+        const QColor c = relue.pixelColor(30, 20);
+        QVERIFY(qAbs(c.red() - 200) <= 3 && qAbs(c.green() - 40) <= 3 && qAbs(c.blue() - 90) <= 3);
+        if (format == "bmp")
+            QCOMPARE(bitsParPixel(chemin), 24);
+    }
+
+    void enregistrer_image_refuse_une_extension_inconnue_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::newRow("png") << QStringLiteral("plan.png");
+        QTest::newRow("sans extension") << QStringLiteral("plan");
+        QTest::newRow("texte") << QStringLiteral("plan.jpg.txt");
+    }
+    void enregistrer_image_refuse_une_extension_inconnue()
+    {
+        QFETCH(QString, nom);
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(nom);
+        QVERIFY_THROWS_EXCEPTION(ErreurPlateforme, EnregistrerImage(damier(QImage::Format_RGB888), chemin));
+        QVERIFY(!QFile::exists(chemin));
+    }
+
+    void enregistrer_image_en_echec_garde_l_ancien_fichier_data()
+    {
+        QTest::addColumn<bool>("dossierEnLecture");
+        QTest::addColumn<QImage>("nouvelle");
+        QTest::newRow("image vide") << false << QImage();
+        QTest::newRow("dossier en lecture seule") << true << damier(QImage::Format_RGB888);
+    }
+    void enregistrer_image_en_echec_garde_l_ancien_fichier()
+    {
+        QFETCH(bool, dossierEnLecture);
+        QFETCH(QImage, nouvelle);
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(QStringLiteral("plan.jpg"));
+        QImage ancienne(8, 8, QImage::Format_RGB888);
+        ancienne.fill(Qt::blue);
+        EnregistrerImage(ancienne, chemin);
+        if (dossierEnLecture)
+            QFile::setPermissions(dossier.path(), QFile::ReadOwner | QFile::ExeOwner);
+        bool leve = false;
+        try {
+            EnregistrerImage(nouvelle, chemin);
+        } catch (const ErreurPlateforme &e) {
+            leve = e.message().contains(chemin);
+        }
+        QFile::setPermissions(dossier.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (!leve && dossierEnLecture && ChargerBitmap(chemin).size() == nouvelle.size())
+            QSKIP("the folder stays writable (running as root)");
+        QVERIFY(leve);
+        QCOMPARE(ChargerBitmap(chemin).size(), QSize(8, 8));
     }
 
     void un_nouveau_bitmap_est_blanc()
