@@ -6,10 +6,13 @@
 #include "colouring/Coloriage.h"
 #include "diagram/SchemaCinematique.h"
 #include "graph/GrapheDesLiaisons.h"
+#include "presentation/Presentation.h"
 
 void TFormPrincipale::MenuPresentationClick(QObject *)
 {
-    // The presentation window comes with its viewer.
+    OuvrirExercice(FormPresentation, this, [this](TFormPresentation &fenetre) {
+        fenetre.Ouvrir(DossierProgramme() + MecanismeCourant() + QStringLiteral(".sch"));
+    });
 }
 
 void TFormPrincipale::MenuDecodage_pClick(QObject *)

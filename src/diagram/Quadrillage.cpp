@@ -39,7 +39,3 @@ QPoint PositionLiaisonLachee(QPoint coin, QSize symbole, QSize boite, bool surGr
     return {left, top};
 }
 
-int PositionCentree(int tailleBoite, int tailleImage)
-{
-    return tailleBoite > tailleImage ? (tailleBoite - tailleImage) / 2 : 0;
-}

@@ -2,7 +2,10 @@
 
 // Grid arithmetic of the diagram window: where a joint symbol's corner lands, where
 // a drawing point goes on the dot grid, where a released symbol is kept, and where
-// the background picture is centred. No widget involved.
+// the background picture is centred (PositionCentree, shared with the other
+// windows). No widget involved.
+
+#include "commun/Centrage.h"
 
 #include <QPoint>
 #include <QSize>
@@ -18,6 +21,3 @@ void PositionSurQuadrillage(int &X, int &Y, int pas);
 // box (left, top, right, bottom, in this order), then snapped when on the grid.
 QPoint PositionLiaisonLachee(QPoint coin, QSize symbole, QSize boite, bool surGrille, int pas);
 
-// Left (or Top) of a picture centred in the scroll box: half the free room, or 0
-// when the picture is not smaller than the box.
-int PositionCentree(int tailleBoite, int tailleImage);

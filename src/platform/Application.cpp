@@ -32,15 +32,19 @@ public:
     }
 };
 
-void montrer(QWidget *controle, const QPoint &position)
+void montrer(QWidget *controle, const QPoint &position, const QString &texte, const QRect &zone = QRect())
 {
-    const QString texte = controle->toolTip();
     if (texte.isEmpty() || dureeBulle == 0) {
         QToolTip::hideText();
         return;
     }
-    QToolTip::showText(position, Dialogues::TexteAffiche(texte), controle, QRect(),
+    QToolTip::showText(position, Dialogues::TexteAffiche(texte), controle, zone,
                        dureeBulle > 0 ? dureeBulle : -1);
+}
+
+void montrer(QWidget *controle, const QPoint &position)
+{
+    montrer(controle, position, controle->toolTip());
 }
 
 // Shows every control's hint itself, so that the display time applies and the
@@ -120,8 +124,14 @@ void Application::TraiterMessages()
 
 void Application::PreparerEnvironnement()
 {
+    // Chromium refuses to start its sandbox for root; anyone else keeps it.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The web view draws through OpenGL contexts shared with the application's,
+    // which must be asked for before the application object exists (later, Qt
+    // only warns).
+    if (!QCoreApplication::instance())
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
 void Application::SetHintPause(int ms)
@@ -151,4 +161,10 @@ void Application::MontrerBulle(QWidget *controle, const QPoint &positionEcran)
 {
     if (controle)
         montrer(controle, positionEcran);
+}
+
+void Application::MontrerBulle(QWidget *controle, const QPoint &positionEcran, const QString &texte)
+{
+    if (controle)
+        montrer(controle, positionEcran, texte, controle->rect());
 }

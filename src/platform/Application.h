@@ -21,7 +21,8 @@ public:
     static void TraiterMessages();
 
     // Settings of the process that must precede the application object: the web
-    // view's sandbox cannot run for root, so it is switched off then only.
+    // view's sandbox cannot run for root, so it is switched off then only, and the
+    // web view's shared OpenGL contexts.
     static void PreparerEnvironnement();
 
     // Hint timing of the whole application, in milliseconds. HintPause is the
@@ -37,4 +38,8 @@ public:
     // for the display time above (when the control's hint is on, i.e. its
     // tooltip is not empty).
     static void MontrerBulle(QWidget *controle, const QPoint &positionEcran);
+    // Shows that text at once next to the given point of the screen as the
+    // control's hint, for the display time above; it goes as soon as the pointer
+    // leaves the control. Qt never shows it again by itself.
+    static void MontrerBulle(QWidget *controle, const QPoint &positionEcran, const QString &texte);
 };
