@@ -1,13 +1,16 @@
 // Writes the content installed beside the programs. Usage:
 //   kinovel_generateur [--installation DIR] [--programme DIR] [--animation DIR]
+//                      [--jointara DIR --clips DIR]
 // --installation: the catalogue, the glyph, sansmecanisme/, the page of the
 // programs (site/) and the vice;
-// --programme: the pictures built into Kinovel; --animation: the start-up frames.
+// --programme: the pictures built into Kinovel; --animation: the start-up frames;
+// --jointara: Jointara's ressource/ folder, the frames of its clips in --clips.
 
 #include "Ecriture.h"
 #include "EtauContenu.h"
 #include "Liaisons.h"
 #include "ImagesProgramme.h"
+#include "Jointara.h"
 #include "Ressources.h"
 #include "SiteInternet.h"
 
@@ -26,8 +29,12 @@ int main(int argc, char **argv)
     const QString installation = valeur(QStringLiteral("--installation"));
     const QString images = valeur(QStringLiteral("--programme"));
     const QString animation = valeur(QStringLiteral("--animation"));
-    if (installation.isEmpty() && images.isEmpty() && animation.isEmpty()) {
-        std::fprintf(stderr, "usage: %s [--installation DIR] [--programme DIR] [--animation DIR]\n", argv[0]);
+    const QString ressourceJointara = valeur(QStringLiteral("--jointara"));
+    const QString clips = valeur(QStringLiteral("--clips"));
+    if ((installation.isEmpty() && images.isEmpty() && animation.isEmpty() && ressourceJointara.isEmpty())
+        || ressourceJointara.isEmpty() != clips.isEmpty()) {
+        std::fprintf(stderr, "usage: %s [--installation DIR] [--programme DIR] [--animation DIR]"
+                             " [--jointara DIR --clips DIR]\n", argv[0]);
         return 2;
     }
     try {
@@ -41,6 +48,8 @@ int main(int argc, char **argv)
             programme::ecrireImages(images);
         if (!animation.isEmpty())
             programme::ecrireAnimation(animation);
+        if (!ressourceJointara.isEmpty())
+            jointara::ecrireRessource(ressourceJointara, clips);
     } catch (const ErreurGeneration &e) {
         std::fprintf(stderr, "kinovel_generateur: %s\n", e.what());
         return 1;

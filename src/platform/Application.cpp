@@ -117,6 +117,15 @@ bool Application::notify(QObject *destinataire, QEvent *evenement)
     }
 }
 
+void Application::Proteger(const std::function<void()> &evenement)
+{
+    try {
+        evenement();
+    } catch (const ErreurPlateforme &erreur) {
+        Dialogues::MontrerErreur(erreur.message());
+    }
+}
+
 void Application::TraiterMessages()
 {
     QCoreApplication::processEvents();

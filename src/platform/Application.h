@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <functional>
 
 class QPoint;
 class QWidget;
@@ -16,6 +17,10 @@ public:
     Application(int &argc, char **argv);
 
     bool notify(QObject *destinataire, QEvent *evenement) override;
+
+    // Runs a window's creation event outside the event loop: an ErreurPlateforme
+    // that escapes it ends it there and is shown like one from an event handler.
+    static void Proteger(const std::function<void()> &evenement);
 
     // Lets the pending events run (repaints, timers, input) and comes back.
     static void TraiterMessages();
