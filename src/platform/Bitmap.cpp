@@ -2,6 +2,7 @@
 
 #include "platform/ErreurPlateforme.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -101,21 +102,33 @@ ErreurPlateforme echecEnregistrement(const QString &chemin, const QString &raiso
         QStringLiteral("Le fichier image \"%1\" ne peut pas être enregistré : %2").arg(chemin, raison));
 }
 
-// Writes through a temporary file renamed over the target once complete.
+// Encodes in memory, then writes through a temporary file renamed over the
+// target once complete. The write is unbuffered, so that it tells itself how
+// much reached the file: a buffered QSaveFile commits a file cut short by a
+// full disk as a success, and the old picture would be replaced by a part of
+// the new one.
 void enregistrerAuFormat(const QImage &image, const QString &chemin, const char *format, int qualite)
 {
     const auto echec = [&chemin](const QString &raison) { return echecEnregistrement(chemin, raison); };
     if (image.isNull())
         throw echec(QStringLiteral("l'image est vide."));
+    QByteArray octets;
+    {
+        QBuffer tampon(&octets);
+        tampon.open(QIODevice::WriteOnly);
+        QImageWriter ecrivain(&tampon, format);
+        if (qualite >= 0)
+            ecrivain.setQuality(qualite);
+        if (!ecrivain.write(En24Bits(image)))
+            throw echec(ecrivain.errorString());
+    }
     QSaveFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly))
+    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw echec(fichier.errorString());
-    QImageWriter ecrivain(&fichier, format);
-    if (qualite >= 0)
-        ecrivain.setQuality(qualite);
-    if (!ecrivain.write(En24Bits(image))) {
+    if (fichier.write(octets) != octets.size()) {
+        const QString raison = fichier.errorString();
         fichier.cancelWriting();
-        throw echec(ecrivain.errorString());
+        throw echec(raison);
     }
     if (!fichier.commit())
         throw echec(fichier.errorString());
