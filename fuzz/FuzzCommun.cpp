@@ -23,6 +23,17 @@ void preparerApplication()
     static char *argv[] = {nom, nullptr};
     Application::PreparerEnvironnement();
     static Application application(argc, argv);
+    // The windows' libraries (the web engine, OpenGL contexts) cannot be torn
+    // down from the exit handlers, where this application would go: the run
+    // ends there at once, its scratch folder removed. (A finding ends the run
+    // by another way.) The scratch folder is named first, so that its name
+    // outlives this handler.
+    dossierTravail();
+    std::atexit([] {
+        QDir(dossierTravail()).removeRecursively();
+        std::fflush(nullptr);
+        std::_Exit(0);
+    });
 }
 
 QString dossierTravail()

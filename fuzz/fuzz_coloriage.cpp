@@ -47,6 +47,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
             fenetre->NumeroZoneDe(fenetre->CouleurDeZone(z));
         fenetre->ToutEstTrouve();
         fenetre->MenuVerificationClick();
+        // The check's notification frees itself after its display time, which
+        // never comes without an event loop.
+        for (QObject *enfant : fenetre->children())
+            if (enfant->inherits("TAlerteBureau"))
+                delete enfant;
         fenetre->ImageEnregistree();
     }
     return 0;

@@ -6,6 +6,7 @@
 #include "FuzzCommun.h"
 
 #include "joints/aide.h"
+#include "platform/Dialogues.h"
 #include "platform/ErreurPlateforme.h"
 #include "platform/TBitBtn.h"
 
@@ -13,6 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
 {
     fuzz::preparerApplication();
     static const QString programme = fuzz::programmeJointara();
+    static DialoguesScript script;
     static TFormAide *fenetre = [] {
         // The window reads its catalogue when it is made: a whole one first.
         QByteArray catalogue;
@@ -24,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
     }();
 
     fuzz::ecrireFichier(QStringLiteral("Jointara/ressource/liaisons.ini"), donnees, taille);
+    script.Vider();
     try {
         fenetre->ListeLiaisonCreation();
     } catch (const ErreurPlateforme &) {

@@ -23,7 +23,9 @@ lancer() {
   [ -d "$source_dir/corpus/$nom" ] && seeds=("$source_dir/corpus/$nom")
   journal="$build/fuzz/$nom.log"
   # The corpus grown by the run stays in the build; the committed seeds are only read.
-  QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
+  # A smaller quarantine and no filling of new memory: the windows' targets
+  # allocate much per input, and the memory pages are then reused.
+  QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:quarantine_size_mb=16:max_malloc_fill_size=0 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     "$cible" -max_total_time="$secondes" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
       -artifact_prefix="$trouvailles/" "$travail" "${seeds[@]}" >"$journal" 2>&1
