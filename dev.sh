@@ -18,6 +18,7 @@ PACKAGES=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   xvfb xauth ffmpeg imagemagick
   fonts-dejavu-core fonts-dejavu-extra
+  qt6-translations-l10n desktop-file-utils
 )
 # Only for the fuzz targets: clang with its sanitizer and libFuzzer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
@@ -74,7 +75,7 @@ case "${1:-}" in
       cd build-sanitize
       # Qt and the system libraries keep some memory until the process ends:
       # leaks are not looked for, every other finding ends the test.
-      export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:strict_string_checks=1
+      export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
       export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     else
       build build

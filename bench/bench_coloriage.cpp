@@ -1,7 +1,8 @@
 // Times one paint click of the colouring window on a 2000 × 1400 drawing of 200
 // zones (the zone's look-up in the key picture, the assignment's update and the
 // recolouring of the shown coloured copy) against memcpy of the picture's bytes
-// in the same rounds, and prints "PaintClick ratio R" with both times.
+// in the same rounds, and prints "PaintClick ratio R" with both times; then the
+// time that the coloured copy takes to be drawn again after the click.
 #include "colouring/Coloriage.h"
 #include "colouring/CouleurListBox.h"
 #include "platform/Bitmap.h"
@@ -109,7 +110,7 @@ int main(int argc, char **argv)
     const int x = w / 2 + w / colonnes / 2, y = h / 2 + h / lignes / 2;
     int item = 1;
     int changements = 0;
-    std::vector<double> tempsMemcpy, tempsClic;
+    std::vector<double> tempsMemcpy, tempsClic, tempsAffichage;
     for (int tour = 0; tour < repetitions; ++tour) {
         tempsMemcpy.push_back(chronometrer([&] {
             std::memcpy(b.data(), a.data(), octets);
@@ -120,6 +121,8 @@ int main(int argc, char **argv)
         tempsClic.push_back(chronometrer(
             [&] { fenetre.ImagePlanMouseDown(fenetre.ImagePlan, Qt::LeftButton, Qt::NoModifier, x, y); }));
         changements += PixelCle(fenetre.ImageZone->Picture(), x, y) != avant;
+        // What the screen then asks: the coloured copy drawn again, whole.
+        tempsAffichage.push_back(chronometrer([&] { (void)fenetre.ImageZone->grab(); }));
         item = 3 - item;
     }
     if (changements != repetitions) {
@@ -130,6 +133,8 @@ int main(int argc, char **argv)
     std::printf("memcpy %.3f ms for %dx%dx3 bytes\n", memcpyMs, w, h);
     std::printf("PaintClick %.3f ms, %d zones\n", clicMs, nbZones);
     std::printf("PaintClick ratio %.2f\n", clicMs / memcpyMs);
+    std::printf("PaintClick redraw of the coloured copy %.3f ms (ratio %.2f)\n", mediane(tempsAffichage),
+                mediane(tempsAffichage) / memcpyMs);
     FormColoriage = nullptr;
     return 0;
 }

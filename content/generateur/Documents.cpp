@@ -1,8 +1,7 @@
 #include "Documents.h"
 
+#include "DessinMecanisme.h"
 #include "Ecriture.h"
-#include "Etau.h"
-#include "EtauDessin.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -10,13 +9,16 @@
 #include <QPageSize>
 #include <QPdfWriter>
 
-namespace etau {
+namespace mecanisme {
 
 namespace {
 
-QString echapper(const QString &texte) { return texte.toHtmlEscaped(); }
+QString echapper(const QString &texte)
+{
+    return texte.toHtmlEscaped();
+}
 
-void pageNomenclature(QPainter &p, const QRectF &cadre)
+void pageNomenclature(QPainter &p, const Description &d, const QRectF &cadre)
 {
     const double colonnes[] = {0.08, 0.08, 0.28, 0.18, 0.38};
     const QString titres[] = {QStringLiteral("Rep."), QStringLiteral("Nb"), QStringLiteral("Désignation"),
@@ -33,7 +35,8 @@ void pageNomenclature(QPainter &p, const QRectF &cadre)
         for (int c = 0; c < 5; ++c) {
             const QRectF r(x, y, cadre.width() * colonnes[c], hauteur);
             p.drawRect(r);
-            p.drawText(r.adjusted(5, 0, -5, 0), Qt::AlignVCenter | (c < 2 ? Qt::AlignHCenter : Qt::AlignLeft), cases[c]);
+            p.drawText(r.adjusted(5, 0, -5, 0), Qt::AlignVCenter | (c < 2 ? Qt::AlignHCenter : Qt::AlignLeft),
+                       cases[c]);
             x += r.width();
         }
         y += hauteur;
@@ -42,11 +45,11 @@ void pageNomenclature(QPainter &p, const QRectF &cadre)
     f.setPixelSize(18);
     p.setFont(f);
     p.drawText(QRectF(cadre.left(), y, cadre.width(), 40), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Étau de serrage – nomenclature"));
+               d.nom + QStringLiteral(" – nomenclature"));
     y += 50;
     f.setPixelSize(13);
     ligne(QStringList(std::begin(titres), std::end(titres)), true);
-    for (const Piece &piece : pieces())
+    for (const Piece &piece : d.pieces)
         ligne({QString::number(piece.numero), QString::number(piece.nombre), piece.designation, piece.matiere,
                piece.observation},
               false);
@@ -54,11 +57,12 @@ void pageNomenclature(QPainter &p, const QRectF &cadre)
 
 } // namespace
 
-void ecrirePlanPdf(const QString &chemin, bool avecNomenclature)
+void ecrirePlanPdf(const Mecanisme &m, const QString &chemin, bool avecNomenclature)
 {
+    const Description &d = m.d();
     creerDossier(QFileInfo(chemin).absolutePath());
     QPdfWriter pdf(chemin);
-    pdf.setTitle(QStringLiteral("Étau de serrage"));
+    pdf.setTitle(d.nom);
     pdf.setCreator(QStringLiteral("Kinovel"));
     pdf.setResolution(96);
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(12, 12, 12, 12),
@@ -67,41 +71,32 @@ void ecrirePlanPdf(const QString &chemin, bool avecNomenclature)
     if (!p.begin(&pdf))
         throw ErreurGeneration(QStringLiteral("Impossible d'écrire le document %1").arg(chemin));
     const QRect page = pdf.pageLayout().paintRectPixels(pdf.resolution());
-    const QSize dessin = tailleDessin();
+    const QSize dessin = d.taille;
     const double echelle = std::min(double(page.width()) / dessin.width(), double(page.height()) / dessin.height());
     p.save();
     p.translate((page.width() - dessin.width() * echelle) / 2, (page.height() - dessin.height() * echelle) / 2);
     p.scale(echelle, echelle);
     p.setRenderHint(QPainter::Antialiasing, true);
-    dessinerSection(p, toutesLesFormes(), StyleDessin{2, true});
-    dessinerBulles(p, true);
-    dessinerCartouche(p, true);
+    dessinerSection(p, d, toutesLesFormes(d), StyleDessin{2, true});
+    dessinerBulles(p, d, true);
+    dessinerCartouche(p, d, true);
     p.restore();
     if (avecNomenclature) {
         pdf.newPage();
-        pageNomenclature(p, QRectF(0, 0, page.width(), page.height()));
+        pageNomenclature(p, d, QRectF(0, 0, page.width(), page.height()));
     }
     p.end();
 }
 
-void ecrireExplication(const QString &dossier)
-{
-    // The page shows the drawing itself, as a PNG the browser reads directly.
-    QByteArray png;
-    QBuffer tampon(&png);
-    tampon.open(QIODevice::WriteOnly);
-    plan().save(&tampon, "PNG");
-    enregistrerTexte(dossier + QStringLiteral("etau.png"), png);
+namespace {
 
-    QString lignes;
-    for (const Piece &p : pieces())
-        lignes += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td></tr>\n")
-                      .arg(p.numero).arg(p.nombre).arg(echapper(p.designation), echapper(p.matiere));
-    const QString html = QStringLiteral(R"(<!DOCTYPE html>
+QString page(const QString &titre, const QString &corps)
+{
+    return QStringLiteral(R"(<!DOCTYPE html>
 <html lang="fr">
 <head>
 <meta charset="utf-8">
-<title>Étau de serrage</title>
+<title>%1</title>
 <style>
 body { font-family: "DejaVu Sans", Verdana, sans-serif; margin: 24px 40px; color: #222; max-width: 960px; }
 h1 { color: #1d4f7c; font-size: 26px; }
@@ -109,89 +104,126 @@ h2 { color: #1d4f7c; font-size: 19px; margin-top: 28px; }
 p, li { line-height: 1.5; font-size: 15px; }
 img { border: 1px solid #999; max-width: 100%; }
 table { border-collapse: collapse; font-size: 14px; }
-td, th { border: 1px solid #999; padding: 4px 10px; text-align: left; }
+td, th { border: 1px solid #999; padding: 4px 10px; text-align: left; vertical-align: top; }
 th { background: #e4ecf4; }
+.formule { font-family: "DejaVu Sans Mono", monospace; background: #f2f5f8; padding: 2px 6px; }
 </style>
 </head>
 <body>
-<h1>Étau de serrage</h1>
-<p>L'étau de serrage se fixe sur un établi. Il maintient fermement une pièce pendant qu'on la travaille :
-sciage, limage, perçage, taraudage&nbsp;…</p>
-<img src="etau.png" alt="Coupe longitudinale de l'étau de serrage">
-<h2>Fonctionnement</h2>
-<p>Le corps&nbsp;1, fixé sur l'établi par sa semelle, porte le mors fixe. Le mors mobile&nbsp;2 est guidé en
-translation par la glissière du corps. Chaque mors reçoit un mors rapporté&nbsp;6 en acier trempé, fixé par
-deux vis à tête fraisée&nbsp;7&nbsp;: ce sont eux qui touchent la pièce à serrer.</p>
-<p>L'utilisateur tourne la vis de manœuvre&nbsp;3 à l'aide du levier&nbsp;4, qui coulisse dans la tête de la
-vis&nbsp;; les deux embouts&nbsp;5 l'empêchent de s'échapper. La vis se visse dans le taraudage du corps&nbsp;:
-en tournant, elle avance ou recule. Elle pousse ou tire le mors mobile, dans lequel elle tourne librement,
-retenue d'un côté par sa tête et de l'autre par la bague d'arrêt&nbsp;8, goupillée sur la vis par la
-goupille élastique&nbsp;9.</p>
-<p>Tourner le levier dans le sens des aiguilles d'une montre rapproche le mors mobile du mors fixe et serre
-la pièce&nbsp;; le filetage trapézoïdal de la vis est irréversible&nbsp;: l'effort de serrage ne peut pas
-faire tourner la vis, la pièce reste serrée.</p>
-<h2>Nomenclature</h2>
-<table>
-<tr><th>Repère</th><th>Nombre</th><th>Désignation</th><th>Matière</th></tr>
-%1</table>
-<p>Dans l'onglet «&nbsp;Dessin technique&nbsp;», cliquer sur une pièce affiche sa ligne de la nomenclature.</p>
+%2
 </body>
 </html>
-)").arg(lignes);
-    enregistrerTexte(dossier + QStringLiteral("explication.htm"), html.toUtf8());
+)")
+        .arg(echapper(titre), corps);
 }
 
-void ecrireAideColoriage(const QString &chemin, bool parPiece)
+} // namespace
+
+void ecrireExplication(const Mecanisme &m, const QString &dossier)
 {
+    const Description &d = m.d();
+    // The page shows the drawing itself, as a PNG the browser reads directly.
+    QByteArray png;
+    QBuffer tampon(&png);
+    tampon.open(QIODevice::WriteOnly);
+    plan(m).save(&tampon, "PNG");
+    enregistrerTexte(dossier + d.image, png);
+
+    QString lignes;
+    for (const Piece &p : d.pieces)
+        lignes += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td></tr>\n")
+                      .arg(p.numero)
+                      .arg(p.nombre)
+                      .arg(echapper(p.designation), echapper(p.matiere), echapper(p.observation));
+    QString classes;
+    for (const Classe &c : d.classes)
+        classes += QStringLiteral("<li>%1</li>\n").arg(echapper(c.information));
+    const QString corps = QStringLiteral(R"(<h1>%1</h1>
+%2
+<img src="%3" alt="Coupe longitudinale : %1">
+<h2>Fonctionnement</h2>
+%4
+<h2>Nomenclature</h2>
+<table>
+<tr><th>Repère</th><th>Nombre</th><th>Désignation</th><th>Matière</th><th>Observation</th></tr>
+%5</table>
+<p>Dans l'onglet «&nbsp;Dessin technique&nbsp;», cliquer sur une pièce affiche sa ligne de la nomenclature.</p>
+<h2>Pour aller plus loin</h2>
+<p>Les pièces qui restent immobiles les unes par rapport aux autres forment une classe d'équivalence. Ce
+mécanisme en compte %6&nbsp;:</p>
+<ul>
+%7</ul>
+<p><a href="../graphe_des_liaisons/aide/aide.htm">Le graphe des liaisons et l'hyperstatisme de ce mécanisme</a></p>
+)")
+                              .arg(echapper(d.nom), d.textes.presentation, d.image, d.textes.fonctionnement, lignes)
+                              .arg(d.classes.size())
+                              .arg(classes);
+    enregistrerTexte(dossier + QStringLiteral("explication.htm"), page(d.nom, corps).toUtf8());
+}
+
+void ecrireAideColoriage(const Mecanisme &m, const QString &chemin, bool parPiece)
+{
+    const Description &d = m.d();
     QString corps;
     if (parPiece) {
         QString liste;
-        for (const Piece &p : pieces())
+        for (const Piece &p : d.pieces)
             liste += QStringLiteral("<li>%1 – %2 (%3)</li>\n").arg(p.numero).arg(echapper(p.designation)).arg(p.nombre);
-        corps = QStringLiteral(R"(<h1>Décodage du plan de l'étau</h1>
+        corps = QStringLiteral(R"(<h1>Décodage du plan : %1</h1>
 <p>Il faut colorier chaque pièce de la coupe avec la couleur de son numéro dans la liste.</p>
 <ul>
 <li>Une pièce coupée par le plan de coupe est hachurée&nbsp;; deux pièces voisines ont des hachures
 différentes. Une même pièce garde les mêmes hachures partout.</li>
-<li>Les vis, les axes, les leviers et les goupilles coupés suivant leur axe ne sont pas hachurés.</li>
-<li>Une pièce traversée par une autre (le corps ou le mors mobile traversés par la vis de manœuvre)
-apparaît en plusieurs morceaux&nbsp;: il faut les colorier tous.</li>
-<li>Une pièce présente en plusieurs exemplaires (mors rapportés, vis de fixation, embouts) se colorie
-partout avec la même couleur.</li>
-</ul>
+<li>Les vis, les axes et les goupilles coupés suivant leur axe ne sont pas hachurés.</li>
+<li>Une pièce traversée par une autre apparaît en plusieurs morceaux&nbsp;: il faut les colorier tous.</li>
+%2</ul>
 <h2>Les pièces</h2>
 <ul>
-%1</ul>)").arg(liste);
+%3</ul>)")
+                    .arg(echapper(d.nom), d.textes.aideDecodage, liste);
     } else {
-        corps = QStringLiteral(R"(<h1>Classes d'équivalence de l'étau</h1>
+        corps = QStringLiteral(R"(<h1>Classes d'équivalence : %1</h1>
 <p>Une classe d'équivalence regroupe toutes les pièces qui n'ont aucun mouvement les unes par rapport
 aux autres pendant le fonctionnement. Chaque classe se colorie d'une seule couleur.</p>
 <ul>
-<li>Les pièces fixées ensemble par des vis, des goupilles ou un emmanchement à force sont dans la même classe.</li>
-<li>Le bâti est la classe liée à l'établi.</li>
-<li>Pendant le serrage, demandez-vous quelles pièces tournent, lesquelles avancent sans tourner et
-lesquelles ne bougent pas.</li>
-<li>Le levier peut coulisser et tourner dans la tête de la vis&nbsp;: il ne fait pas partie de la classe de la vis.</li>
-</ul>
-<p>L'étau compte %1 classes d'équivalence.</p>)").arg(classes().size());
+<li>Les pièces fixées ensemble par des vis, des rivets, des goupilles ou un emmanchement à force sont dans
+la même classe.</li>
+<li>Le bâti est la classe qui ne bouge pas.</li>
+%2</ul>
+<p>Ce mécanisme compte %3 classes d'équivalence.</p>)")
+                    .arg(echapper(d.nom), d.textes.aideClasses)
+                    .arg(d.classes.size());
     }
-    const QString html = QStringLiteral(R"(<!DOCTYPE html>
-<html lang="fr">
-<head>
-<meta charset="utf-8">
-<title>Aide</title>
-<style>
-body { font-family: "DejaVu Sans", Verdana, sans-serif; margin: 24px 40px; color: #222; max-width: 860px; }
-h1 { color: #1d4f7c; font-size: 24px; } h2 { color: #1d4f7c; font-size: 18px; }
-li, p { line-height: 1.5; font-size: 15px; }
-</style>
-</head>
-<body>
-%1
-</body>
-</html>
-)").arg(corps);
-    enregistrerTexte(chemin, html.toUtf8());
+    enregistrerTexte(chemin, page(QStringLiteral("Aide"), corps).toUtf8());
 }
 
-} // namespace etau
+void ecrireAideGraphe(const Mecanisme &m, const QString &chemin)
+{
+    const Description &d = m.d();
+    QString classes;
+    for (int i = 0; i < d.classes.size(); ++i)
+        classes +=
+            QStringLiteral("<li><b>Classe %1</b> – %2</li>\n").arg(i + 1).arg(echapper(d.classes[i].information));
+    const QString corps = QStringLiteral(R"(<h1>Graphe des liaisons : %1</h1>
+<h2>Les classes d'équivalence</h2>
+<ul>
+%2</ul>
+<h2>Le calcul de l'hyperstatisme</h2>
+<p>Le bouton «&nbsp;Calculer l'hyperstatisme&nbsp;» calcule
+<span class="formule">h = me + mi + is − k × n</span>&nbsp;:</p>
+<ul>
+<li><b>me</b>, la mobilité externe&nbsp;: les mouvements utiles, ceux que l'on commande ou que l'on récupère&nbsp;;</li>
+<li><b>mi</b>, la mobilité interne&nbsp;: les mouvements possibles qui ne servent à rien (une pièce qui peut tourner
+sur elle-même sans rien changer au fonctionnement)&nbsp;;</li>
+<li><b>is</b>, le nombre total d'inconnues statiques des liaisons&nbsp;;</li>
+<li><b>k</b> vaut 6 dans l'espace et 3 dans le plan, <b>n</b> est le nombre de classes sans compter le bâti.</li>
+</ul>
+<p>h = 0&nbsp;: le mécanisme est isostatique&nbsp;; h &gt; 0&nbsp;: il est hyperstatique, il faut des tolérances
+précises pour pouvoir le monter.</p>
+%3
+)")
+                              .arg(echapper(d.nom), classes, d.textes.aideGraphe);
+    enregistrerTexte(chemin, page(QStringLiteral("Graphe des liaisons"), corps).toUtf8());
+}
+
+} // namespace mecanisme

@@ -1,40 +1,17 @@
+// The bench vice: its section, parts list, classes and joints, and what a
+// teacher tells a pupil about it.
+
 #include "Etau.h"
-
-#include "Ecriture.h"
-#include "Trace.h"
-
-#include <QPainter>
-#include <QSet>
 
 namespace etau {
 
+using namespace mecanisme;
+
 namespace {
 
-// Screw axis height and radii of the section (pixels of the drawing).
+// Screw axis height and radius of the section (pixels of the drawing).
 constexpr int axe = 330;
 constexpr int rayonVis = 18;
-
-QPainterPath rect(int x0, int y0, int x1, int y1)
-{
-    QPainterPath p;
-    p.addRect(QRectF(x0, y0, x1 - x0, y1 - y0));
-    return p;
-}
-
-QPainterPath poly(std::initializer_list<QPointF> points)
-{
-    QPainterPath p;
-    p.addPolygon(QPolygonF(QList<QPointF>(points)));
-    p.closeSubpath();
-    return p;
-}
-
-QPainterPath cercle(QPointF c, double r)
-{
-    QPainterPath p;
-    p.addEllipse(c, r, r);
-    return p;
-}
 
 // Countersunk screw holding a jaw plate; the head lies in the plate's face at x
 // and the shank goes into the jaw in direction sens (+1 right, -1 left).
@@ -47,13 +24,69 @@ QPainterPath visFraisee(int x, int y, int sens)
 enum NumeroPiece { corps, morsMobile, vis, levier, embout, morsRapporte, visFixation, bague, goupille };
 enum NumeroClasse { bati, classeMorsMobile, classeVis, classeLevier };
 
+Textes textes()
+{
+    Textes t;
+    t.presentation = QStringLiteral(R"(<p>L'étau de serrage se fixe sur un établi. Il maintient fermement une pièce
+pendant qu'on la travaille&nbsp;: sciage, limage, perçage, taraudage&nbsp;… La pièce est serrée entre deux mors&nbsp;:
+le mors fixe, qui fait partie du corps de l'étau, et le mors mobile, que l'on rapproche ou que l'on écarte en
+tournant un levier.</p>)");
+    t.fonctionnement = QStringLiteral(R"(<p>Le corps&nbsp;1, fixé sur l'établi par sa semelle, porte le mors fixe. Le
+mors mobile&nbsp;2 est guidé en translation par la glissière du corps&nbsp;: il ne peut que glisser, sans tourner.
+Chaque mors reçoit un mors rapporté&nbsp;6 en acier trempé, fixé par deux vis à tête fraisée&nbsp;7&nbsp;: ce sont
+eux qui touchent la pièce à serrer. Quand ils sont usés, on les change sans changer l'étau.</p>
+<p>L'utilisateur tourne la vis de manœuvre&nbsp;3 à l'aide du levier&nbsp;4, qui coulisse dans la tête de la
+vis&nbsp;; les deux embouts&nbsp;5 l'empêchent de s'échapper. On peut ainsi placer le levier là où il donne le plus
+de force. La vis se visse dans le taraudage du corps&nbsp;: en tournant, elle avance ou recule.</p>
+<p>La vis emmène le mors mobile avec elle, mais elle tourne librement dans le mors mobile. Elle y est retenue
+d'un côté par sa tête et de l'autre par la bague d'arrêt&nbsp;8, goupillée sur la vis par la goupille
+élastique&nbsp;9. Quand on serre, la tête de la vis pousse le mors mobile&nbsp;; quand on desserre, c'est la
+bague d'arrêt qui le tire.</p>
+<p>Tourner le levier dans le sens des aiguilles d'une montre rapproche le mors mobile du mors fixe et serre la
+pièce. Le filetage trapézoïdal de la vis est irréversible&nbsp;: l'effort de serrage ne peut pas faire tourner la
+vis, la pièce reste serrée quand on lâche le levier.</p>)");
+    t.aideDecodage = QStringLiteral(R"(<li>Le corps ou le mors mobile, traversés par la vis de manœuvre,
+apparaissent en plusieurs morceaux.</li>
+<li>Une pièce présente en plusieurs exemplaires (mors rapportés, vis de fixation, embouts) se colorie partout avec
+la même couleur.</li>
+)");
+    t.aideClasses = QStringLiteral(R"(<li>Pendant le serrage, demandez-vous quelles pièces tournent, lesquelles
+avancent sans tourner et lesquelles ne bougent pas.</li>
+<li>Le levier peut coulisser et tourner dans la tête de la vis&nbsp;: il ne fait pas partie de la classe de la vis.</li>
+)");
+    t.aideGraphe = QStringLiteral(R"(<h2>Les liaisons</h2>
+<ul>
+<li>Bâti et mors mobile&nbsp;: glissière, le mors ne peut que glisser le long du corps.</li>
+<li>Bâti et vis&nbsp;: hélicoïdale, la vis avance en tournant dans le taraudage du corps.</li>
+<li>Mors mobile et vis&nbsp;: pivot, la vis tourne dans le mors mobile sans pouvoir glisser, retenue par sa tête
+et par la bague d'arrêt.</li>
+<li>Vis et levier&nbsp;: pivot glissant, le levier coulisse et tourne dans la tête de la vis.</li>
+</ul>
+<p>Le bâti, le mors mobile et la vis forment une boucle&nbsp;: le mors mobile est guidé deux fois, par la glissière
+et, à travers la vis, par l'hélicoïdale et le pivot. Dans l'espace, is = 5 + 5 + 5 + 4 = 19 et n = 3. Avec une mobilité
+externe (la rotation de la vis, qui fait avancer le mors) et deux mobilités internes (le levier qui glisse et
+tourne dans la tête de la vis), h = 1 + 2 + 19 − 18 = 4&nbsp;: l'étau est hyperstatique d'ordre 4. C'est pourquoi
+le taraudage du corps et la glissière doivent être bien alignés.</p>
+<p>Dans le plan du dessin, le pivot, vu de face, a 3 inconnues et les autres liaisons 2&nbsp;: is = 2 + 2 + 3 + 2 = 9.
+Avec la rotation de la vis (me = 1) et le glissement du levier dans la tête de la vis (mi = 1),
+h = 1 + 1 + 9 − 3 × 3 = 2&nbsp;: même dans le plan, le mors mobile est guidé deux fois.</p>)");
+    return t;
+}
+
 } // namespace
 
-QSize tailleDessin() { return QSize(900, 600); }
-
-const QList<Piece> &pieces()
+Description description()
 {
-    static const QList<Piece> liste = {
+    Description d;
+    d.dossier = QStringLiteral("Etau");
+    d.nom = QStringLiteral("Étau de serrage");
+    d.difficulte = 1;
+    d.titre = QStringLiteral("ÉTAU DE SERRAGE");
+    d.vue = QStringLiteral("Coupe longitudinale");
+    d.echelle = QStringLiteral("Échelle 1:2");
+    d.image = QStringLiteral("etau.png");
+    d.taille = QSize(900, 600);
+    d.pieces = {
         {1, QStringLiteral("Corps"), 1, QStringLiteral("EN-GJL-250"),
          QStringLiteral("Mors fixe venu de fonderie, semelle fixée sur l'établi"), {720, 420}, {850, 400}},
         {2, QStringLiteral("Mors mobile"), 1, QStringLiteral("EN-GJL-250"),
@@ -73,188 +106,74 @@ const QList<Piece> &pieces()
         {9, QStringLiteral("Goupille élastique"), 1, QStringLiteral("Acier à ressort"),
          QStringLiteral("Ø 5 × 40, lie la bague d'arrêt à la vis"), {435, 330}, {500, 372}},
     };
-    return liste;
-}
-
-const QList<Classe> &classes()
-{
-    static const QList<Classe> liste = {
+    d.classes = {
         {QStringLiteral("Bâti"),
-         QStringLiteral("Bâti : corps 1, mors rapporté 6 et vis 7 du mors fixe"), QColor(0, 0, 255)},
+         QStringLiteral("Bâti : corps 1, mors rapporté 6 et vis 7 du mors fixe"), QColor(0, 0, 255), {0, 0}},
         {QStringLiteral("Mors mobile"),
-         QStringLiteral("Mors mobile : mors mobile 2, mors rapporté 6 et vis 7 du mors mobile"), QColor(255, 0, 0)},
+         QStringLiteral("Mors mobile : mors mobile 2, mors rapporté 6 et vis 7 du mors mobile"), QColor(255, 0, 0),
+         {1.2, 0}},
         {QStringLiteral("Vis de manœuvre"),
-         QStringLiteral("Vis de manœuvre : vis 3, bague d'arrêt 8 et goupille 9"), QColor(0, 128, 0)},
+         QStringLiteral("Vis de manœuvre : vis 3, bague d'arrêt 8 et goupille 9"), QColor(0, 128, 0), {0.6, 1}},
         {QStringLiteral("Levier de manœuvre"),
-         QStringLiteral("Levier de manœuvre : levier 4 et ses deux embouts 5"), QColor(255, 0, 255)},
+         QStringLiteral("Levier de manœuvre : levier 4 et ses deux embouts 5"), QColor(255, 0, 255), {1.5, 1}},
     };
-    return liste;
-}
-
-const QList<Liaison> &liaisons()
-{
     // Glissière of axis x between body and mobile jaw; helical joint of axis x
     // between body and screw (the thread of the body); pivot of axis x between
     // mobile jaw and screw (head on one face, stop collar on the other); sliding
     // pivot of the handle in the screw's head, its axis vertical on the drawing.
-    static const QList<Liaison> liste = {
+    d.liaisons = {
         {1, 2, 2, 1, 0},
         {1, 3, 3, 1, 0},
         {2, 3, 1, 1, 0},
         {3, 4, 4, 1, 90},
     };
-    return liste;
-}
-
-const QList<Forme> &formes()
-{
-    static const QList<Forme> liste = [] {
-        const int h = axe - rayonVis, b = axe + rayonVis;  // 312, 348
-        QList<Forme> f;
-        f.append({corps, bati,
-                  rect(270, 390, 760, 450).united(rect(640, 130, 760, 390)).united(rect(580, 450, 800, 476))
-                      .subtracted(rect(640, h, 760, b)),
-                  45, 9});
-        f.append({morsMobile, classeMorsMobile,
-                  rect(280, 130, 410, 390).united(rect(280, 366, 420, 390)).subtracted(rect(280, h, 420, b)),
-                  135, 9});
-        // The jaw's lip that hooks under the body's slideway, seen beyond the
-        // section plane: not cut, so not hatched.
-        f.append({morsMobile, classeMorsMobile, rect(280, 450, 420, 468), 0, 0});
-        f.append({morsRapporte, bati, rect(620, 140, 640, 290), 45, 4});
-        f.append({morsRapporte, classeMorsMobile, rect(410, 140, 430, 290), 45, 4});
-        for (int y : {180, 250}) {
-            f.append({visFixation, bati, visFraisee(620, y, +1), 0, 0});
-            f.append({visFixation, classeMorsMobile, visFraisee(430, y, -1), 0, 0});
-        }
-        const QPainterPath tete = poly({{205, 290}, {280, 290}, {280, 370}, {205, 370}, {200, 365}, {200, 295}});
-        const QPainterPath tige = poly({{280.0, double(h)}, {786.0, double(h)}, {790.0, h + 4.0},
-                                        {790.0, b - 4.0}, {786.0, double(b)}, {280.0, double(b)}});
-        f.append({vis, classeVis, tete.united(tige).subtracted(rect(232, 290, 248, 370)), 0, 0});
-        f.append({bague, classeVis, rect(410, 298, 460, 362).subtracted(rect(400, h, 470, b)), 45, 5});
-        f.append({goupille, classeVis, cercle(QPointF(435, axe), 6), 135, 3});
-        f.append({levier, classeLevier, rect(232, 150, 248, 510), 0, 0});
-        f.append({embout, classeLevier, cercle(QPointF(240, 150), 14), 45, 4});
-        f.append({embout, classeLevier, cercle(QPointF(240, 510), 14), 45, 4});
-        return f;
-    }();
-    return liste;
-}
-
-namespace {
-
-QColor couleurDistincte(int i, int saturation, int valeur, int decalage)
-{
-    return QColor::fromHsv((decalage + i * 47) % 360, saturation, valeur);
-}
-
-// Each shape's area, later shapes hiding earlier ones, with the outlines of what
-// is seen of each shape drawn in black over them.
-QImage etiquettes()
-{
-    const QList<Forme> &f = formes();
-    QImage image(tailleDessin(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    trace::preparer(p);
-    p.setPen(Qt::NoPen);
-    for (int i = 0; i < f.size(); ++i) {
-        p.setBrush(QColor::fromRgb(0, 0, i + 1));
-        p.drawPath(f[i].contour);
+    QList<Forme> &f = d.formes;
+    const int h = axe - rayonVis, b = axe + rayonVis;  // 312, 348
+    f.append({corps, bati,
+              rect(270, 390, 760, 450).united(rect(640, 130, 760, 390)).united(rect(580, 450, 800, 476))
+                  .subtracted(rect(640, h, 760, b)),
+              45, 9});
+    f.append({morsMobile, classeMorsMobile,
+              rect(280, 130, 410, 390).united(rect(280, 366, 420, 390)).subtracted(rect(280, h, 420, b)),
+              135, 9});
+    // The jaw's lip that hooks under the body's slideway, seen beyond the
+    // section plane: not cut, so not hatched.
+    f.append({morsMobile, classeMorsMobile, rect(280, 450, 420, 468), 0, 0});
+    f.append({morsRapporte, bati, rect(620, 140, 640, 290), 45, 4});
+    f.append({morsRapporte, classeMorsMobile, rect(410, 140, 430, 290), 45, 4});
+    for (int y : {180, 250}) {
+        f.append({visFixation, bati, visFraisee(620, y, +1), 0, 0});
+        f.append({visFixation, classeMorsMobile, visFraisee(430, y, -1), 0, 0});
     }
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(Qt::black, 1));
-    for (int i = 0; i < f.size(); ++i) {
-        QPainterPath vu = f[i].contour;
-        for (int j = i + 1; j < f.size(); ++j)
-            vu = vu.subtracted(f[j].contour);
-        p.drawPath(vu);
+    const QPainterPath tete = poly({{205, 290}, {280, 290}, {280, 370}, {205, 370}, {200, 365}, {200, 295}});
+    const QPainterPath tige = poly({{280.0, double(h)}, {786.0, double(h)}, {790.0, h + 4.0},
+                                    {790.0, b - 4.0}, {786.0, double(b)}, {280.0, double(b)}});
+    f.append({vis, classeVis, tete.united(tige).subtracted(rect(232, 290, 248, 370)), 0, 0});
+    f.append({bague, classeVis, rect(410, 298, 460, 362).subtracted(rect(400, h, 470, b)), 45, 5});
+    f.append({goupille, classeVis, cercle(QPointF(435, axe), 6), 135, 3});
+    f.append({levier, classeLevier, rect(232, 150, 248, 510), 0, 0});
+    f.append({embout, classeLevier, cercle(QPointF(240, 150), 14), 45, 4});
+    f.append({embout, classeLevier, cercle(QPointF(240, 510), 14), 45, 4});
+
+    // The thread of the screw, and the shanks of the countersunk screws.
+    d.traitsFins = {
+        {vis, QLineF(470, 316, 787, 316)},
+        {vis, QLineF(470, 344, 787, 344)},
+        {vis, QLineF(470, 312, 470, 348)},
+    };
+    for (const Forme &forme : d.formes) {
+        if (forme.piece != visFixation) continue;
+        const QRectF b = forme.contour.boundingRect();
+        const double y = b.center().y();
+        d.traitsFins.append({visFixation, QLineF(b.left() + 9, y - 3.5, b.right() - 9, y - 3.5)});
+        d.traitsFins.append({visFixation, QLineF(b.left() + 9, y + 3.5, b.right() - 9, y + 3.5)});
     }
-    return image;
-}
-
-} // namespace
-
-const Decoupage &decoupage()
-{
-    static const Decoupage d = [] {
-        const QImage image = etiquettes();
-        Decoupage r;
-        r.largeur = image.width();
-        r.hauteur = image.height();
-        r.pixels.fill(0, r.largeur * r.hauteur);
-        // Connected areas of each shape (4-neighbours); tiny slivers along outlines
-        // count as lines.
-        QList<int> composante(r.largeur * r.hauteur, -1);
-        struct Trouvee { int forme; int taille; QPoint coin; QList<int> pixels; };
-        QList<Trouvee> trouvees;
-        auto forme = [&](int index) {
-            const QRgb c = reinterpret_cast<const QRgb *>(image.constScanLine(index / r.largeur))[index % r.largeur];
-            if ((c & 0xFFFFFFu) == 0xFFFFFFu || (c & 0xFFFFFFu) == 0) return -1;
-            return int(qBlue(c)) - 1;
-        };
-        for (int i = 0; i < r.largeur * r.hauteur; ++i) {
-            const int fi = forme(i);
-            if (fi < 0 || composante[i] >= 0) continue;
-            Trouvee t{fi, 0, QPoint(i % r.largeur, i / r.largeur), {}};
-            QList<int> pile = {i};
-            composante[i] = int(trouvees.size());
-            while (!pile.isEmpty()) {
-                const int k = pile.takeLast();
-                t.pixels.append(k);
-                const int x = k % r.largeur, y = k / r.largeur;
-                const int voisins[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
-                for (const auto &v : voisins) {
-                    if (v[0] < 0 || v[1] < 0 || v[0] >= r.largeur || v[1] >= r.hauteur) continue;
-                    const int n = v[1] * r.largeur + v[0];
-                    if (composante[n] < 0 && forme(n) == fi) {
-                        composante[n] = composante[i];
-                        pile.append(n);
-                    }
-                }
-            }
-            t.taille = int(t.pixels.size());
-            trouvees.append(t);
-        }
-        // Zones numbered part by part in the order of the parts list, then from
-        // top to bottom and left to right.
-        QList<int> ordre;
-        for (int i = 0; i < trouvees.size(); ++i)
-            if (trouvees[i].taille >= 30) ordre.append(i);
-        std::sort(ordre.begin(), ordre.end(), [&](int a, int b) {
-            const Trouvee &ta = trouvees[a], &tb = trouvees[b];
-            const int pa = formes()[ta.forme].piece, pb = formes()[tb.forme].piece;
-            if (pa != pb) return pa < pb;
-            if (ta.coin.y() != tb.coin.y()) return ta.coin.y() < tb.coin.y();
-            return ta.coin.x() < tb.coin.x();
-        });
-        QSet<QRgb> vues;
-        // Lines, and slivers too small to be a zone, are black in the key pictures.
-        for (int i = 0; i < r.largeur * r.hauteur; ++i) {
-            const QRgb c = reinterpret_cast<const QRgb *>(image.constScanLine(i / r.largeur))[i % r.largeur];
-            if ((c & 0xFFFFFFu) != 0xFFFFFFu) r.pixels[i] = -1;
-        }
-        for (int n = 0; n < ordre.size(); ++n) {
-            const Trouvee &t = trouvees[ordre[n]];
-            const QColor cle = couleurDistincte(n, 190, 235, 11);
-            if (vues.contains(cle.rgb()) || cle == QColor(Qt::white) || cle == QColor(Qt::black))
-                throw ErreurGeneration(QStringLiteral("Couleurs de zones non distinctes"));
-            vues.insert(cle.rgb());
-            r.zones.append({t.forme, cle});
-            for (int k : t.pixels) r.pixels[k] = n + 1;
-        }
-        // Every shape must show at least one zone.
-        for (int i = 0; i < formes().size(); ++i) {
-            bool presente = false;
-            for (const Zone &z : r.zones) presente = presente || z.forme == i;
-            if (!presente) throw ErreurGeneration(QStringLiteral("Forme %1 sans zone visible").arg(i));
-        }
-        return r;
-    }();
+    d.axes = {
+        {vis, QLineF(188, 330, 806, 330)},
+        {levier, QLineF(240, 128, 240, 532)},
+    };
+    d.textes = textes();
     return d;
 }
-
-QColor clePiece(int piece) { return couleurDistincte(piece, 150, 250, 200); }
-QColor cleClasse(int classe) { return QColor::fromHsv((30 + classe * 90) % 360, 110, 245); }
 
 } // namespace etau

@@ -91,12 +91,16 @@ QImage bandeau()
     return image;
 }
 
-QImage logo()
+} // namespace
+
+QImage logo(int cote, bool fondTransparent)
 {
-    QImage image(100, 100, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    QImage image(cote, cote, fondTransparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    image.fill(fondTransparent ? QColor(Qt::transparent) : QColor(Qt::white));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.scale(cote / 100.0, cote / 100.0); // drawn on a grid of 100
     QLinearGradient fond(0, 0, 100, 100);
     fond.setColorAt(0, QColor(24, 52, 88));
     fond.setColorAt(1, QColor(52, 98, 146));
@@ -119,6 +123,8 @@ QImage logo()
     p.end();
     return image;
 }
+
+namespace {
 
 void enregistrerJpeg(const QImage &image, const QString &chemin)
 {

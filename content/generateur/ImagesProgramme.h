@@ -1,4 +1,5 @@
 #pragma once
+#include <QImage>
 #include <QString>
 
 namespace programme {
@@ -7,4 +8,6 @@ namespace programme {
 void ecrireImages(const QString &dossier);
 // The frames of the start-up animation, image000.png, image001.png …
 void ecrireAnimation(const QString &dossier);
+// The logo of the about box, cote × cote pixels, on white or on nothing.
+QImage logo(int cote = 100, bool fondTransparent = false);
 }

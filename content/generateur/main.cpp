@@ -1,14 +1,16 @@
 // Writes the content installed beside the programs. Usage:
-//   kinovel_generateur [--installation DIR] [--programme DIR] [--animation DIR]
+//   kinovel_generateur [--installation DIR] [--programme DIR] [--animation DIR] [--icones DIR]
 //                      [--jointara DIR --clips DIR]
 // --installation: the catalogue, the glyph, sansmecanisme/, the page of the
-// programs (site/) and the vice;
+// programs (site/) and the mechanisms;
 // --programme: the pictures built into Kinovel; --animation: the start-up frames;
+// --icones: the icons of the desktop's menu entries;
 // --jointara: Jointara's ressource/ folder, the frames of its clips in --clips.
 
 #include "Ecriture.h"
-#include "EtauContenu.h"
+#include "ContenuMecanisme.h"
 #include "Liaisons.h"
+#include "Icones.h"
 #include "ImagesProgramme.h"
 #include "Jointara.h"
 #include "Ressources.h"
@@ -29,11 +31,13 @@ int main(int argc, char **argv)
     const QString installation = valeur(QStringLiteral("--installation"));
     const QString images = valeur(QStringLiteral("--programme"));
     const QString animation = valeur(QStringLiteral("--animation"));
+    const QString icones = valeur(QStringLiteral("--icones"));
     const QString ressourceJointara = valeur(QStringLiteral("--jointara"));
     const QString clips = valeur(QStringLiteral("--clips"));
-    if ((installation.isEmpty() && images.isEmpty() && animation.isEmpty() && ressourceJointara.isEmpty())
+    if ((installation.isEmpty() && images.isEmpty() && animation.isEmpty() && icones.isEmpty()
+         && ressourceJointara.isEmpty())
         || ressourceJointara.isEmpty() != clips.isEmpty()) {
-        std::fprintf(stderr, "usage: %s [--installation DIR] [--programme DIR] [--animation DIR]"
+        std::fprintf(stderr, "usage: %s [--installation DIR] [--programme DIR] [--animation DIR] [--icones DIR]"
                              " [--jointara DIR --clips DIR]\n", argv[0]);
         return 2;
     }
@@ -42,7 +46,7 @@ int main(int argc, char **argv)
             liaisons::ecrireCatalogue(installation);
             ressources::ecrireRessources(installation);
             site::ecrirePage(installation);
-            etau::ecrireMecanisme(installation);
+            mecanisme::ecrireMecanismes(installation);
         }
         if (!images.isEmpty())
             programme::ecrireImages(images);
@@ -50,6 +54,8 @@ int main(int argc, char **argv)
             programme::ecrireAnimation(animation);
         if (!ressourceJointara.isEmpty())
             jointara::ecrireRessource(ressourceJointara, clips);
+        if (!icones.isEmpty())
+            programme::ecrireIcones(icones);
     } catch (const ErreurGeneration &e) {
         std::fprintf(stderr, "kinovel_generateur: %s\n", e.what());
         return 1;

@@ -75,6 +75,7 @@ void TFormPrincipale::ScruteDossierFichier(QObject *, const QString &Nom)
     TMecanisme &mecanisme = TabMecanisme[i];
     IniFile descripteur(Nom);
     mecanisme.NomFichier = NomFichierMecanisme(Nom);
+    mecanisme.Descripteur = Nom;
     mecanisme.Nom = descripteur.ReadString(QStringLiteral("EXERCICE"), QStringLiteral("Nom"), QString());
     for (int k = 1; k <= 5; ++k)
         mecanisme.Exo[k] = descripteur.ReadBool(QStringLiteral("EXERCICE"), QStringLiteral("Exo") + QString::number(k), false);
@@ -112,6 +113,7 @@ void TFormPrincipale::MenuMecanismeOnClick(QObject *Sender)
         return;
     const TMecanisme &mecanisme = TabMecanisme[i];
     m_MecanismeCourant = mecanisme.NomFichier;
+    m_descripteurCourant = mecanisme.Descripteur;
     LabelMecanisme->setText(mecanisme.Nom);
     MenuPresentation->setEnabled(mecanisme.Exo[1]);
     MenuDecodage_p->setEnabled(mecanisme.Exo[2]);
@@ -122,6 +124,9 @@ void TFormPrincipale::MenuMecanismeOnClick(QObject *Sender)
 
 QString TFormPrincipale::CheminDescripteurCourant() const
 {
+    // Rebuilt from the mechanism's name only before any mechanism is chosen.
+    if (!m_descripteurCourant.isEmpty())
+        return m_descripteurCourant;
     return CheminDescripteur(m_dossierProgramme, m_MecanismeCourant);
 }
 

@@ -18,6 +18,7 @@ class TScruteDossier;
 struct TMecanisme
 {
     QString NomFichier;                // descriptor's name without ".sch": the mechanism folder
+    QString Descripteur;               // the descriptor's path as found, its name spelt as on disk
     QString Nom;                       // display name
     std::array<bool, 6> Exo{};         // Exo[1] … Exo[5]; Exo[0] unused
     QAction *ElementMenu = nullptr;    // its item, owned by the main window
@@ -62,7 +63,8 @@ public:
     // True once the display check has asked the program to end.
     bool FinDemandee() const { return m_finDemandee; }
 
-    // The descriptor of the chosen mechanism.
+    // The descriptor of the chosen mechanism, as the scanner found it ("VICE.SCH"
+    // stays so on a file system where case matters).
     QString CheminDescripteurCourant() const;
 
     // Below 24 bits per pixel: the message, and the program is asked to end.
@@ -95,6 +97,7 @@ private:
     int m_NbMecanismes = 0;
     std::array<TMecanisme, MaxMecanismes + 1> TabMecanisme{}; // entries 1 … MaxMecanismes
     QString m_MecanismeCourant;
+    QString m_descripteurCourant; // Descripteur of the chosen mechanism
 };
 
 // The application's main window.

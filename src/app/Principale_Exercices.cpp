@@ -31,7 +31,7 @@ void TFormPrincipale::MenuDecodage_ceClick(QObject *)
 
 void TFormPrincipale::MenuGrapheClick(QObject *)
 {
-    const QString chemin = DossierProgramme() + MecanismeCourant() + QStringLiteral(".sch");
+    const QString chemin = CheminDescripteurCourant();
     OuvrirExercice(FormGrapheDesLiaisons, this,
                    [&chemin](TFormGrapheDesLiaisons &fenetre) { fenetre.OuvrirSCH(chemin); });
 }
@@ -39,7 +39,7 @@ void TFormPrincipale::MenuGrapheClick(QObject *)
 void TFormPrincipale::MenuSchemaClick(QObject *)
 {
     OuvrirExercice(FormSchemaCinematique, this, [this](TFormSchemaCinematique &fenetre) {
-        fenetre.OuvrirSCH(DossierProgramme() + MecanismeCourant() + QStringLiteral(".sch"));
+        fenetre.OuvrirSCH(CheminDescripteurCourant());
     });
 }
 

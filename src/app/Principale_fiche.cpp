@@ -1,11 +1,11 @@
 // The window description of the main window.
 #include "app/Principale.h"
 
-#include "platform/Bitmap.h"
 #include "app/Scrute.h"
+#include "commun/FichierExiste.h"
+#include "platform/Bitmap.h"
 #include "platform/TImage.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -46,7 +46,7 @@ void TFormPrincipale::CreerFiche()
     Image->SetAutoSize(true);
     // The banner is built into the program.
     const QString bandeau = QStringLiteral(":/images/bandeau.jpg");
-    if (QFile::exists(bandeau))
+    if (FichierExiste(bandeau))
         Image->SetPicture(ChargerBitmap(bandeau));
 
     LabelMecanisme = new QLabel(client);

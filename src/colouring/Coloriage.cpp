@@ -132,6 +132,11 @@ void TFormColoriage::MenuFermerClick()
 
 void TFormColoriage::wheelEvent(QWheelEvent *event)
 {
+    // A sideways wheel is no turn of the wheel.
+    if (event->angleDelta().y() == 0) {
+        event->ignore();
+        return;
+    }
     bool handled = false;
     FormMouseWheel(this, event->modifiers(), event->angleDelta().y(), event->globalPosition().toPoint(), handled);
     event->accept();
@@ -142,6 +147,8 @@ bool TFormColoriage::eventFilter(QObject *objet, QEvent *evenement)
     if (evenement->type() == QEvent::Wheel && objet == CouleurListBox->viewport()) {
         // Over the list the wheel changes the item, as anywhere in the window.
         auto *roue = static_cast<QWheelEvent *>(evenement);
+        if (roue->angleDelta().y() == 0)
+            return true;
         bool handled = false;
         FormMouseWheel(this, roue->modifiers(), roue->angleDelta().y(), roue->globalPosition().toPoint(), handled);
         return true;

@@ -146,6 +146,13 @@ private:
     int m_tagBilan = 0;
     // Set while the window puts colours of the list back itself: they repaint nothing.
     bool m_couleursDeLaFenetre = false;
+    // Where each key colour lies in the key picture, found when it is loaded.
+    EtenduesCles m_etendues;
+    // The hover layer is white but for the grey zone within m_rectangleGris (empty
+    // when none): a new zone then repaints those two rectangles only. False after
+    // an opening, when the layer holds the drawing.
+    bool m_calqueBlanc = false;
+    QRect m_rectangleGris;
     QMetaObject::Connection m_imagePlanMouseDown;
 
     // The window's state, in its order.

@@ -153,6 +153,8 @@ void TFormColoriage::LireExercice(const QString &dossier, const ModeColoriage &m
         Solution[h] = solution.ReadString(QStringLiteral("SOLUTIONS"), QStringLiteral("Solution%1").arg(h), QString());
 
     ImageTrame->SetPicture(ChargerBitmap(dossier + QStringLiteral("trame.bmp")));
+    m_etendues.Calculer(ImageTrame->Picture());
+    m_calqueBlanc = false;
     for (TImage *i : {ImagePlan, ImageZone, ImagePrevisualisation}) {
         i->SetPicture(ChargerBitmap(dossier + QStringLiteral("plan.bmp")));
         i->show();

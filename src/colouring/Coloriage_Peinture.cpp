@@ -2,8 +2,8 @@
 // the selected item's colour (or erasing it with "Effacer"), the wheel that
 // moves through the items, the forced colour choice and the recolouring of the
 // painted zones when an item's colour changes. Every zone is found through the
-// hidden key picture. Each paint, hover change or colour change is one pass
-// over the picture.
+// hidden key picture. A colour change is one pass over the picture; a paint or a
+// hover change visits only the rectangles where the zones' keys lie.
 
 #include "colouring/Coloriage.h"
 
@@ -24,13 +24,35 @@ void TFormColoriage::ImagePlanMouseMove(QObject *, Qt::KeyboardModifiers, int X,
     if (ImagePrevisualisation->isHidden())
         return;
     const int z = NumeroZoneDe(PixelDeCle(X, Y));
+    const QImage &trame = ImageTrame->Picture();
+    const bool memeTaille = trame.size() == ImagePrevisualisation->Picture().size();
     if (z != -1 && z != ImagePrevisualisation->Tag()) {
         const TColor cle = CouleurZone[z];
-        ImagePrevisualisation->ModifierPicture(
-            [this, cle](QImage &calque) { CalqueSurvol(ImageTrame->Picture(), calque, cle, clGray); });
+        const QRect zone = m_etendues.Etendue(cle);
+        ImagePrevisualisation->ModifierPicture([&](QImage &calque) {
+            if (m_calqueBlanc && memeTaille) {
+                // White but for the last grey zone: that one is cleared, the new one drawn.
+                RemplirRectangle(calque, m_rectangleGris, clWhite);
+                RecolorerZone(trame, calque, cle, clGray, zone);
+            } else {
+                CalqueSurvol(trame, calque, cle, clGray);
+            }
+        });
+        m_calqueBlanc = memeTaille;
+        m_rectangleGris = zone;
     }
-    if (z == -1)
-        RemplirImage(*ImagePrevisualisation, clWhite);
+    if (z == -1) {
+        // Over no zone the layer is white; once it is, nothing needs drawing again.
+        if (!m_calqueBlanc || !m_rectangleGris.isEmpty() || !memeTaille) {
+            if (m_calqueBlanc && memeTaille)
+                ImagePrevisualisation->ModifierPicture(
+                    [this](QImage &calque) { RemplirRectangle(calque, m_rectangleGris, clWhite); });
+            else
+                RemplirImage(*ImagePrevisualisation, clWhite);
+        }
+        m_calqueBlanc = true;
+        m_rectangleGris = QRect();
+    }
     ImagePrevisualisation->SetTag(z);
 }
 
@@ -67,8 +89,9 @@ void TFormColoriage::ImagePlanMouseDown(QObject *Sender, Qt::MouseButton Button,
     if (a == b)
         return;
     const TColor cle = CouleurZone[z];
+    const QRect zone = m_etendues.Etendue(cle);
     ImageZone->ModifierPicture(
-        [this, cle, b](QImage &copie) { CopierColorBmpToColorImage(ImageTrame->Picture(), copie, cle, b); });
+        [this, cle, b, &zone](QImage &copie) { RecolorerZone(ImageTrame->Picture(), copie, cle, b, zone); });
     Affectation.Attribuer(z, i, NbCouleurs);
 }
 

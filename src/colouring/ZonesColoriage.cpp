@@ -62,6 +62,69 @@ void CalqueSurvol(const QImage &cle, QImage &calque, TColor cleZone, TColor gris
     }
 }
 
+void EtenduesCles::Calculer(const QImage &cle)
+{
+    m_etendues.clear();
+    if (cle.format() != QImage::Format_RGB888)
+        return;
+    const int largeur = cle.width();
+    for (int y = 0; y < cle.height(); ++y) {
+        const uchar *p = cle.constScanLine(y);
+        int x = 0;
+        while (x < largeur) {
+            // One run of pixels of one colour, one look-up.
+            const TColor c = TColor(p[3 * x] | p[3 * x + 1] << 8 | p[3 * x + 2] << 16);
+            int fin = x + 1;
+            while (fin < largeur && TColor(p[3 * fin] | p[3 * fin + 1] << 8 | p[3 * fin + 2] << 16) == c)
+                ++fin;
+            QRect &r = m_etendues[c];
+            const QRect ligne(x, y, fin - x, 1);
+            r = r.isNull() ? ligne : r.united(ligne);
+            x = fin;
+        }
+    }
+}
+
+void RecolorerZone(const QImage &cle, QImage &cible, TColor cleZone, TColor nouvelle, const QRect &dans)
+{
+    if (cle.size() != cible.size() || cle.format() != QImage::Format_RGB888
+        || cible.format() != QImage::Format_RGB888) {
+        CopierColorBmpToColorImage(cle, cible, cleZone, nouvelle);
+        return;
+    }
+    const QRect r = dans.intersected(cle.rect());
+    if (r.isEmpty())
+        return;
+    const Rgb k = versRgb(cleZone);
+    const Rgb n = versRgb(nouvelle);
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const uchar *s = cle.constScanLine(y) + 3 * r.left();
+        uchar *d = cible.scanLine(y) + 3 * r.left();
+        for (int x = r.left(); x <= r.right(); ++x, s += 3, d += 3)
+            if (s[0] == k.r && s[1] == k.g && s[2] == k.b) {
+                d[0] = n.r;
+                d[1] = n.g;
+                d[2] = n.b;
+            }
+    }
+}
+
+void RemplirRectangle(QImage &image, const QRect &rectangle, TColor couleur)
+{
+    const QRect r = rectangle.intersected(image.rect());
+    if (r.isEmpty() || image.format() != QImage::Format_RGB888)
+        return;
+    const Rgb c = versRgb(couleur);
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        uchar *d = image.scanLine(y) + 3 * r.left();
+        for (int x = r.left(); x <= r.right(); ++x, d += 3) {
+            d[0] = c.r;
+            d[1] = c.g;
+            d[2] = c.b;
+        }
+    }
+}
+
 TableAffectation::TableAffectation() : m_table(size_t(MaxCouleurs + 1) * (MaxZones + 1), 0) {}
 
 bool TableAffectation::dedans(int item, int zone)

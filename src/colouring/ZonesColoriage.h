@@ -6,7 +6,9 @@
 
 #include "platform/Couleur.h"
 
+#include <QHash>
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <vector>
 
@@ -38,6 +40,28 @@ TColor PixelCle(const QImage &cle, int x, int y);
 // key pixel has the colour cleZone, white elsewhere. Pictures of different sizes:
 // the layer turns white and the recolouring refuses with its message.
 void CalqueSurvol(const QImage &cle, QImage &calque, TColor cleZone, TColor gris);
+
+// Where each colour of the key picture lies: the smallest rectangle holding all
+// its pixels, found in one pass when the picture is loaded. A zone's paint then
+// visits that rectangle only, instead of the whole picture.
+class EtenduesCles
+{
+public:
+    void Calculer(const QImage &cle);
+    // Empty for a colour that the picture does not hold.
+    QRect Etendue(TColor couleur) const { return m_etendues.value(couleur); }
+
+private:
+    QHash<TColor, QRect> m_etendues;
+};
+
+// CopierColorBmpToColorImage(cle, cible, cleZone, nouvelle) within the rectangle
+// dans, which holds every pixel of the key colour: the same result in a fraction
+// of the work. Pictures of different sizes: the shared routine's refusal.
+void RecolorerZone(const QImage &cle, QImage &cible, TColor cleZone, TColor nouvelle, const QRect &dans);
+
+// Fills the rectangle of the picture with the colour (what lies outside is cut).
+void RemplirRectangle(QImage &image, const QRect &rectangle, TColor couleur);
 
 // Which list item holds which zone: items 0..MaxCouleurs (0 is "Effacer"), zones
 // 1..MaxZones. Out-of-range indices read as false and are never written.

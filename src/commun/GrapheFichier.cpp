@@ -59,8 +59,8 @@ bool NbrLiaisonDansLesLimites(int nbrLiaison)
 bool LiaisonDansLesLimites(const LiaisonFichier &liaison, int ceMax)
 {
     const auto dans = [](int v, int max) { return v >= 0 && v <= max; };
-    return dans(liaison.Ce1, ceMax) && dans(liaison.Ce2, ceMax)
-        && dans(liaison.Liaison3D, MaxLiaison3D) && dans(liaison.Liaison2D, MaxLiaison2D);
+    return dans(liaison.Ce1, ceMax) && dans(liaison.Ce2, ceMax) && dans(liaison.Liaison3D, MaxLiaison3D) &&
+           dans(liaison.Liaison2D, MaxLiaison2D);
 }
 
 bool MecanismeValide(const QString &mecanisme)
@@ -68,6 +68,50 @@ bool MecanismeValide(const QString &mecanisme)
     if (mecanisme == QLatin1String(".") || mecanisme == QLatin1String(".."))
         return false;
     return !mecanisme.contains(QLatin1Char('/')) && !mecanisme.contains(QLatin1Char('\\'));
+}
+
+EnteteGraphe LireEnteteGraphe(const IniFile &graphe)
+{
+    EnteteGraphe e;
+    e.Mecanisme = graphe.ReadString(SectionMecanisme, CleMecanisme, QString());
+    e.NbrCe = graphe.ReadInteger(SectionMecanisme, CleNbrCe, 0);
+    e.NbrLiaison = graphe.ReadInteger(SectionMecanisme, CleNbrLiaison, 0);
+    return e;
+}
+
+CeFichier LireCeFichier(const IniFile &graphe, int i)
+{
+    const QString section = SectionCe(i);
+    const auto position = [&](const QString &cle) {
+        return qBound(0, graphe.ReadInteger(section, cle, 0), TailleMaxZoneGraphe);
+    };
+    CeFichier ce;
+    ce.Couleur = graphe.ReadColor(section, CleCouleur, QString());
+    ce.Bati = graphe.ReadBool(section, CleBati, false);
+    ce.Left = position(CleLeft);
+    ce.Top = position(CleTop);
+    ce.Information = graphe.ReadString(section, CleInformation, QString());
+    return ce;
+}
+
+LiaisonFichier LireLiaisonFichier(const IniFile &graphe, int j)
+{
+    const QString section = SectionLiaison(j);
+    LiaisonFichier l;
+    l.Ce1 = graphe.ReadInteger(section, CleCe1, 0);
+    l.Ce2 = graphe.ReadInteger(section, CleCe2, 0);
+    l.Liaison3D = graphe.ReadInteger(section, CleLiaison3D, 0);
+    l.Liaison2D = graphe.ReadInteger(section, CleLiaison2D, 0);
+    l.Inclineaison = graphe.ReadInteger(section, CleInclineaison, 0);
+    return l;
+}
+
+QString DossierExerciceDuMecanisme(const QString &dossierProgramme, const QString &mecanisme,
+                                   const QString &sousDossier)
+{
+    if (!MecanismeValide(mecanisme))
+        return QString();
+    return dossierProgramme + mecanisme + QLatin1Char('/') + sousDossier + QLatin1Char('/');
 }
 
 QString MessageGrapheRefuse()

@@ -1,26 +1,34 @@
 #pragma once
 
 // The graph-of-joints file (".gdl"), shared by the two editors: the graph window
-// writes it, the graph window and the diagram window read it. Each reader keeps
-// its own order of reading and checking; what lives here is only what both use
-// the same way: the names in the file, the table sizes, the plain data of a
-// graph, the writer, and the checks that keep a file from reaching beyond the
-// tables or outside the program folder.
+// writes it, the graph window and the diagram window read it. Each window keeps
+// its own order of reading and checking; the reads themselves and the checks are
+// here, once, so that both windows take the same values from the same file: the
+// names in the file, the table sizes, the plain data of a graph, the writer, the
+// readers of the head, a class and a joint, and the checks that keep a file from
+// reaching beyond the tables or outside the program folder.
 
 #include "platform/Couleur.h"
 
 #include <QString>
 #include <array>
 
+class IniFile;
+
 // Sizes of the tables of both windows.
-constexpr int MaxCe = 9;           // classes 1..9
-constexpr int MaxLiaison = 20;     // joints 1..20
-constexpr int MaxLiaison3D = 11;   // standard joint types 0..11 (0: the bâti symbol)
-constexpr int MaxLiaison2D = 3;    // views 0..3 (0: 3D, 1 "Face", 2 "Droite", 3 "Dessus")
+constexpr int MaxCe = 9;         // classes 1..9
+constexpr int MaxLiaison = 20;   // joints 1..20
+constexpr int MaxLiaison3D = 11; // standard joint types 0..11 (0: the bâti symbol)
+constexpr int MaxLiaison2D = 3;  // views 0..3 (0: 3D, 1 "Face", 2 "Droite", 3 "Dessus")
 
 // The two key colours of the catalogue pictures: side of Ce1, side of Ce2.
 constexpr TColor CouleurCleCe1 = 0x00ADADFF;
 constexpr TColor CouleurCleCe2 = 0x0087D0FF;
+
+// The graph window's drawing area stops at this size in both directions, so that
+// a damaged file placing a picture millions of pixels away costs no more memory
+// than this; the class positions read from a file are bounded to it.
+constexpr int TailleMaxZoneGraphe = 4096;
 
 // Names of the sections and keys, as written.
 inline const QString SectionMecanisme = QStringLiteral("MECANISME");
@@ -52,7 +60,8 @@ struct CeFichier
     QString Information;
 };
 
-// One joint as the file holds it (the values of the joint record of both windows).
+// One joint as the file holds it. The joint records of both windows are made of
+// these values and their symbol picture, so a joint read is stored in one copy.
 struct LiaisonFichier
 {
     int Ce1 = 0;          // first class, 1..NbrCe (its side of the symbol in CouleurCleCe1); 0: not chosen
@@ -83,6 +92,33 @@ QString MecanismeDepuisDossierExercice(const QString &dossierExercice);
 // and leaves the old file whole.
 void EcrireGrapheFichier(const QString &chemin, const GrapheFichier &graphe);
 
+// What section "MECANISME" holds, as read (missing keys: "", 0, 0).
+struct EnteteGraphe
+{
+    QString Mecanisme;
+    int NbrCe = 0;
+    int NbrLiaison = 0;
+};
+
+// The readers both windows use; each reads one part of the file, in the order
+// its window asks, and checks nothing (the checks are below).
+EnteteGraphe LireEnteteGraphe(const IniFile &graphe);
+// Class i ("Ce" + i): its colour first (a text that is no colour throws the
+// platform's error, and nothing of this class is read), then "Bati", "Left",
+// "Top" and "Information". Left and Top are bounded to 0..TailleMaxZoneGraphe,
+// so that no picture is ever placed where its far edge overflows.
+CeFichier LireCeFichier(const IniFile &graphe, int i);
+// Joint j ("Liaison" + j): its five integers, 0 for a missing key.
+LiaisonFichier LireLiaisonFichier(const IniFile &graphe, int j);
+
+// The exercise folder a graph file names: program folder + "Mecanisme" + "/" +
+// sousDossier + "/". A "Mecanisme" that is not a bare folder name (see
+// MecanismeValide) names no installed mechanism: the result is then empty, and
+// the window treats the mechanism as missing, reading nothing outside the
+// program folder.
+QString DossierExerciceDuMecanisme(const QString &dossierProgramme, const QString &mecanisme,
+                                   const QString &sousDossier);
+
 // The checks both readers make as they read.
 bool NbrCeDansLesLimites(int nbrCe);           // 0..9
 bool NbrLiaisonDansLesLimites(int nbrLiaison); // 0..20
@@ -93,5 +129,6 @@ bool LiaisonDansLesLimites(const LiaisonFichier &liaison, int ceMax);
 // exercise folder built from it stays below the program folder.
 bool MecanismeValide(const QString &mecanisme);
 
-// The one message with which both editors refuse a graph file that fails a check above.
+// The one message with which both editors refuse a graph file whose counts or
+// joint values fail a check above.
 QString MessageGrapheRefuse();

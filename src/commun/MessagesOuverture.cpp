@@ -1,5 +1,8 @@
 #include "commun/MessagesOuverture.h"
 
+#include "commun/FichierExiste.h"
+#include "platform/IniFile.h"
+
 #include <QFileInfo>
 
 QString ExtensionMinuscule(const QString &chemin)
@@ -11,8 +14,7 @@ QString ExtensionMinuscule(const QString &chemin)
 
 QString MessageFichierIntrouvable(const QString &chemin)
 {
-    return QStringLiteral("Impossible d'ouvrir le fichier \"") + QFileInfo(chemin).fileName()
-        + QStringLiteral("\".");
+    return QStringLiteral("Impossible d'ouvrir le fichier \"") + QFileInfo(chemin).fileName() + QStringLiteral("\".");
 }
 
 QString MessageMauvaiseExtension()
@@ -28,4 +30,29 @@ QString MessageExerciceInterdit()
 QString MessageFichierManquant(const QString &nom, const QString &phrase)
 {
     return QStringLiteral("Le fichier \"") + nom + QStringLiteral("\" est manquant.\r\r") + phrase;
+}
+
+QString RefusFichier(const QString &chemin, const QString &extension)
+{
+    if (!FichierExiste(chemin))
+        return MessageFichierIntrouvable(chemin);
+    if (ExtensionMinuscule(chemin) != extension)
+        return MessageMauvaiseExtension();
+    return QString();
+}
+
+QString RefusDescripteur(const QString &chemin, const QString &cleExo)
+{
+    const QString refus = RefusFichier(chemin, QStringLiteral(".sch"));
+    if (!refus.isEmpty())
+        return refus;
+    if (!IniFile(chemin).ReadBool(QStringLiteral("EXERCICE"), cleExo, false))
+        return MessageExerciceInterdit();
+    return QString();
+}
+
+QString DossierExerciceDuDescripteur(const QString &cheminDescripteur, const QString &sousDossier)
+{
+    return cheminDescripteur.left(qMax(0, int(cheminDescripteur.size()) - 4)) + QLatin1Char('/') + sousDossier +
+           QLatin1Char('/');
 }

@@ -45,14 +45,10 @@ public:
         TSpeedButton *Bouton = nullptr;
     };
 
-    // One joint (record 0: the bâti symbol), with the picture that shows it.
-    struct TLiaisonGraphe
+    // One joint (record 0: the bâti symbol): the five values of the graph file
+    // (Ce1, Ce2, Liaison3D, Liaison2D, Inclineaison), then the picture that shows it.
+    struct TLiaisonSchema : LiaisonFichier
     {
-        qint32 Ce1 = 0;
-        qint32 Ce2 = 0;
-        qint32 Liaison3D = 0;
-        qint32 Liaison2D = 0;
-        qint32 Inclineaison = 0;
         TImage *Image = nullptr;
     };
 
@@ -88,7 +84,7 @@ public:
     // What the window holds, read-only, for its openers and its tests.
     const QString &DossierProgramme() const { return m_dossierProgramme; }
     const TCeSchema &Ce(int i) const { return TabCe[i]; }
-    const TLiaisonGraphe &Liaison(int i) const { return TabLiaison[i]; }
+    const TLiaisonSchema &Liaison(int i) const { return TabLiaison[i]; }
     const QString &DossierExerciceCourant() const { return DossierExercice; }
     int NombreCe() const { return NbrCe; }
     int NombreLiaisons() const { return NbrLiaison; }
@@ -149,7 +145,6 @@ private:
     void LiaisonEdition();
     void LiaisonFinalisation();
     void LiaisonOnMouse(bool dessin);
-    TColor CouleurDeCe(int ce) const;
     // The window's two snappings, with its grid step.
     void PositionLiaisonSurQuadrillage(int &X, int &Y) const;
     void PositionSurQuadrillage(int &X, int &Y) const;
@@ -175,7 +170,7 @@ private:
 
     // The window's state, in its order.
     std::array<TCeSchema, MaxCe + 1> TabCe{};               // 1..9
-    std::array<TLiaisonGraphe, MaxLiaison + 1> TabLiaison{}; // 0..20
+    std::array<TLiaisonSchema, MaxLiaison + 1> TabLiaison{}; // 0..20
     QString DossierExercice;
     qint32 NbrCe = 0;
     qint32 NbrLiaison = 0;

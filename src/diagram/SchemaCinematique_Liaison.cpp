@@ -4,8 +4,9 @@
 
 #include "diagram/SchemaCinematique.h"
 
-#include "platform/Bitmap.h"
 #include "commun/FPti.h"
+#include "commun/LiaisonNormalisee.h"
+#include "platform/Bitmap.h"
 #include "diagram/Quadrillage.h"
 #include "platform/TImage.h"
 #include "platform/TScrollBox.h"
@@ -46,32 +47,22 @@ void TFormSchemaCinematique::LiaisonCreation()
 void TFormSchemaCinematique::LiaisonInitialisation()
 {
     for (int i = 0; i <= MaxLiaison; ++i) {
-        TLiaisonGraphe &l = TabLiaison[i];
-        l.Ce1 = l.Ce2 = l.Liaison3D = l.Liaison2D = l.Inclineaison = 0;
+        TLiaisonSchema &l = TabLiaison[i];
+        LiaisonFichier &valeurs = l;
+        valeurs = LiaisonFichier{};
         l.Image->hide();
     }
     ImageSelection->hide();
-}
-
-TColor TFormSchemaCinematique::CouleurDeCe(int ce) const
-{
-    // Class 0 is black; the readers refuse any number beyond the class table.
-    if (ce >= 1 && ce <= MaxCe)
-        return TabCe[ce].Couleur;
-    return clBlack;
 }
 
 void TFormSchemaCinematique::LiaisonEdition()
 {
     QImage travail;
     for (int i = 0; i <= NbrLiaison; ++i) {
-        TLiaisonGraphe &l = TabLiaison[i];
+        TLiaisonSchema &l = TabLiaison[i];
         l.Image->SetPicture(QImage());
-        travail = ChargerBitmap(m_dossierProgramme + QStringLiteral("ressource/liaison/")
-                                + QString::number(l.Liaison3D) + QLatin1Char('_') + QString::number(l.Liaison2D)
-                                + QStringLiteral(".bmp"));
-        CopierColorBmpToColorImage(travail, travail, CouleurCleCe1, CouleurDeCe(l.Ce1));
-        CopierColorBmpToColorImage(travail, travail, CouleurCleCe2, CouleurDeCe(l.Ce2));
+        travail = SymboleColore(ChargerBitmap(CheminLiaisonNormalisee(m_dossierProgramme, l.Liaison3D, l.Liaison2D)),
+                                CouleurDeClasse(TabCe, l.Ce1), CouleurDeClasse(TabCe, l.Ce2));
         QImage symbole;
         RotationBmpToImage(travail, symbole, clWhite, double(l.Inclineaison));
         l.Image->SetPicture(symbole);

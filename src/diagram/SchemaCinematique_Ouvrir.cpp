@@ -3,16 +3,11 @@
 
 #include "diagram/SchemaCinematique.h"
 
-#include "platform/IniFile.h"
+#include "commun/FichierExiste.h"
 #include "diagram/TextesOuverture.h"
+#include "platform/IniFile.h"
 
 #include <QAction>
-#include <QFileInfo>
-
-static bool fichierExiste(const QString &chemin)
-{
-    return QFileInfo(chemin).isFile();
-}
 
 void TFormSchemaCinematique::MenuOuvrirClick()
 {
@@ -29,20 +24,14 @@ void TFormSchemaCinematique::MenuOuvrirClick()
 
 void TFormSchemaCinematique::OuvrirSCH(const QString &chemin)
 {
-    if (!fichierExiste(chemin)) {
-        ShowMessage(MessageFichierIntrouvable(chemin));
+    const QString refus = RefusDescripteur(chemin, QStringLiteral("Exo5"));
+    if (!refus.isEmpty()) {
+        ShowMessage(refus);
         return;
     }
-    if (ExtensionMinuscule(chemin) != QLatin1String(".sch")) {
-        ShowMessage(MessageMauvaiseExtension());
-        return;
-    }
-    if (!IniFile(chemin).ReadBool(QStringLiteral("EXERCICE"), QStringLiteral("Exo5"), false)) {
-        ShowMessage(MessageExerciceInterdit());
-        return;
-    }
-    const QString correction = chemin.left(chemin.size() - 4) + QStringLiteral("/schema_cinematique/correction.gdl");
-    if (!fichierExiste(correction)) {
+    const QString correction =
+        DossierExerciceDuDescripteur(chemin, QStringLiteral("schema_cinematique")) + QStringLiteral("correction.gdl");
+    if (!FichierExiste(correction)) {
         ShowMessage(MessageCorrectionManquante());
         return;
     }
@@ -69,65 +58,49 @@ void TFormSchemaCinematique::RefuserGraphe()
 
 void TFormSchemaCinematique::OuvrirGDL(const QString &chemin)
 {
-    if (!fichierExiste(chemin)) {
-        ShowMessage(MessageFichierIntrouvable(chemin));
-        return;
-    }
-    if (ExtensionMinuscule(chemin) != QLatin1String(".gdl")) {
-        ShowMessage(MessageMauvaiseExtension());
+    const QString refus = RefusFichier(chemin, QStringLiteral(".gdl"));
+    if (!refus.isEmpty()) {
+        ShowMessage(refus);
         return;
     }
     ToutInitialiser();
 
     const IniFile graphe(chemin);
-    const QString mecanisme = graphe.ReadString(SectionMecanisme, CleMecanisme, QString());
-    if (!MecanismeValide(mecanisme)) {
-        RefuserGraphe();
-        return;
-    }
-    DossierExercice = m_dossierProgramme + mecanisme + QStringLiteral("/schema_cinematique/");
+    const EnteteGraphe entete = LireEnteteGraphe(graphe);
+    // A "Mecanisme" that is a path names no installed mechanism: no folder, and
+    // the opening ends as for a mechanism whose condition file is missing.
+    DossierExercice =
+        DossierExerciceDuMecanisme(m_dossierProgramme, entete.Mecanisme, QStringLiteral("schema_cinematique"));
 
-    const int nbrCe = graphe.ReadInteger(SectionMecanisme, CleNbrCe, 0);
-    if (!NbrCeDansLesLimites(nbrCe)) {
+    if (!NbrCeDansLesLimites(entete.NbrCe)) {
         RefuserGraphe();
         return;
     }
-    NbrCe = nbrCe;
-    const int nbrLiaison = graphe.ReadInteger(SectionMecanisme, CleNbrLiaison, 0);
-    if (!NbrLiaisonDansLesLimites(nbrLiaison)) {
+    NbrCe = entete.NbrCe;
+    if (!NbrLiaisonDansLesLimites(entete.NbrLiaison)) {
         RefuserGraphe();
         return;
     }
-    NbrLiaison = nbrLiaison;
+    NbrLiaison = entete.NbrLiaison;
 
     for (int i = 1; i <= NbrCe; ++i) {
-        const QString section = SectionCe(i);
-        TabCe[i].Couleur = graphe.ReadColor(section, CleCouleur, QString());
-        TabCe[i].Bati = graphe.ReadBool(section, CleBati, false);
+        const CeFichier lu = LireCeFichier(graphe, i);
+        TabCe[i].Couleur = lu.Couleur;
+        TabCe[i].Bati = lu.Bati;
         if (TabCe[i].Bati)
             TabLiaison[0].Ce2 = i; // the last class marked bâti wins
     }
 
     bool nonProjetee = false;
     for (int i = 1; i <= NbrLiaison; ++i) {
-        const QString section = SectionLiaison(i);
-        LiaisonFichier lu;
-        lu.Ce1 = graphe.ReadInteger(section, CleCe1, 0);
-        lu.Ce2 = graphe.ReadInteger(section, CleCe2, 0);
-        lu.Liaison3D = graphe.ReadInteger(section, CleLiaison3D, 0);
-        lu.Liaison2D = graphe.ReadInteger(section, CleLiaison2D, 0);
-        lu.Inclineaison = graphe.ReadInteger(section, CleInclineaison, 0);
+        const LiaisonFichier lu = LireLiaisonFichier(graphe, i);
         if (!LiaisonDansLesLimites(lu, MaxCe)) {
             RefuserGraphe();
             return;
         }
-        TLiaisonGraphe &l = TabLiaison[i];
-        l.Ce1 = lu.Ce1;
-        l.Ce2 = lu.Ce2;
-        l.Liaison3D = lu.Liaison3D;
-        l.Liaison2D = lu.Liaison2D;
-        l.Inclineaison = lu.Inclineaison;
-        if (l.Liaison2D == 0)
+        LiaisonFichier &valeurs = TabLiaison[i];
+        valeurs = lu;
+        if (lu.Liaison2D == 0)
             nonProjetee = true;
     }
 
@@ -137,7 +110,7 @@ void TFormSchemaCinematique::OuvrirGDL(const QString &chemin)
         return;
     }
     const QString cheminCondition = DossierExercice + QStringLiteral("condition.inf");
-    if (!fichierExiste(cheminCondition)) {
+    if (DossierExercice.isEmpty() || !FichierExiste(cheminCondition)) {
         ToutInitialiser();
         ShowMessage(MessageMecanismeNonInstalle());
         return;

@@ -43,15 +43,11 @@ struct TCe
     QString Information;
 };
 
-// One joint of the graph.
-struct TLiaisonGraphe
+// One joint of the graph: the five values of the graph file (Ce1, Ce2,
+// Liaison3D, Liaison2D, Inclineaison) and its symbol.
+struct TLiaisonGraphe : LiaisonFichier
 {
     TImage *Image = nullptr; // the symbol at the middle of the link; its Tag is the joint number
-    int Ce1 = 0;
-    int Ce2 = 0;
-    int Liaison3D = 0;
-    int Liaison2D = 0;
-    int Inclineaison = 0;
 };
 
 class TFormGrapheDesLiaisons : public QMainWindow
@@ -209,7 +205,6 @@ private:
     void ActiverBoutons(bool actifs);
     int LiaisonCourante() const;
     TColor CouleurCe(int n) const;
-    QImage Recolorer(const QImage &image, TColor c1, TColor c2) const;
     void AjusterZoneDefilement(bool agrandirSeulement = false);
     bool eventFilter(QObject *objet, QEvent *event) override;
     void showEvent(QShowEvent *event) override;

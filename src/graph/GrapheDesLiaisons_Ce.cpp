@@ -240,7 +240,7 @@ void TFormGrapheDesLiaisons::AjusterZoneDefilement(bool agrandirSeulement)
     // A damaged graph file may place a picture millions of pixels away: the
     // area (and the link drawing that fills it) stops at a size that memory
     // holds; what lies beyond is out of reach, as beyond any scroll box.
-    constexpr int TailleMaximale = 4096;
+    constexpr int TailleMaximale = TailleMaxZoneGraphe;
     const QSize vue = ScrollBox->viewport()->size();
     QSize taille(qMin(qMax(droite, vue.width()), TailleMaximale), qMin(qMax(bas, vue.height()), TailleMaximale));
     if (agrandirSeulement)

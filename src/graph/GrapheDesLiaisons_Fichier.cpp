@@ -4,13 +4,13 @@
 #include "graph/GrapheDesLiaisons.h"
 
 #include "commun/FPfichier.h"
-#include "platform/IniFile.h"
+#include "commun/FichierExiste.h"
 #include "commun/MessagesOuverture.h"
+#include "platform/IniFile.h"
 #include "graph/ReglesLiaison.h"
 #include "platform/Shell.h"
 #include "platform/TImage.h"
 
-#include <QFileInfo>
 #include <QMenu>
 
 namespace {
@@ -19,6 +19,19 @@ namespace {
 QString TexteFichierManquant(const QString &nom)
 {
     return MessageFichierManquant(nom, QStringLiteral("Impossible d'ouvrir le graphe des liaisons de ce mécanisme."));
+}
+
+// The name of the first of the class pictures "1.bmp" … n + ".bmp" that is not a
+// file in `dossier`, or an empty text when all are there. No folder (a mechanism
+// that names none) has none of them.
+QString PremiereImageCeManquante(const QString &dossier, int n)
+{
+    for (int i = 1; i <= n; ++i) {
+        const QString image = QString::number(i) + QStringLiteral(".bmp");
+        if (dossier.isEmpty() || !FichierExiste(dossier + image))
+            return image;
+    }
+    return QString();
 }
 
 } // namespace
@@ -37,30 +50,21 @@ void TFormGrapheDesLiaisons::Enregistrer(const QString &chemin)
         g.TabCe[i].Top = ce.Image->Top();
         g.TabCe[i].Information = ce.Information;
     }
-    for (int j = 1; j <= NbrLiaison && j <= MaxLiaison; ++j) {
-        const TLiaisonGraphe &l = TabLiaison[j];
-        g.TabLiaison[j] = {l.Ce1, l.Ce2, l.Liaison3D, l.Liaison2D, l.Inclineaison};
-    }
+    for (int j = 1; j <= NbrLiaison && j <= MaxLiaison; ++j)
+        g.TabLiaison[j] = TabLiaison[j];
     EcrireGrapheFichier(chemin, g);
 }
 
 void TFormGrapheDesLiaisons::OuvrirSCH(const QString &chemin)
 {
-    if (!QFileInfo::exists(chemin)) {
-        ShowMessage(MessageFichierIntrouvable(chemin));
+    const QString refus = RefusDescripteur(chemin, QStringLiteral("Exo4"));
+    if (!refus.isEmpty()) {
+        ShowMessage(refus);
         return;
     }
-    if (ExtensionMinuscule(chemin) != QStringLiteral(".sch")) {
-        ShowMessage(MessageMauvaiseExtension());
-        return;
-    }
-    if (!IniFile(chemin).ReadBool(QStringLiteral("EXERCICE"), QStringLiteral("Exo4"), false)) {
-        ShowMessage(MessageExerciceInterdit());
-        return;
-    }
-    const QString dossier = chemin.left(chemin.size() - 4) + QStringLiteral("/graphe_des_liaisons/");
+    const QString dossier = DossierExerciceDuDescripteur(chemin, QStringLiteral("graphe_des_liaisons"));
     const QString cheminCondition = dossier + QStringLiteral("condition.inf");
-    if (!QFileInfo::exists(cheminCondition)) {
+    if (!FichierExiste(cheminCondition)) {
         ShowMessage(TexteFichierManquant(QStringLiteral("condition.inf")));
         return;
     }
@@ -75,12 +79,10 @@ void TFormGrapheDesLiaisons::OuvrirSCH(const QString &chemin)
                     + QStringLiteral(".\r\rImpossible d'ouvrir le graphe des liaisons de ce mécanisme."));
         return;
     }
-    for (int i = 1; i <= combien; ++i) {
-        const QString image = QString::number(i) + QStringLiteral(".bmp");
-        if (!QFileInfo::exists(dossier + image)) {
-            ShowMessage(TexteFichierManquant(image));
-            return;
-        }
+    const QString manquante = PremiereImageCeManquante(dossier, combien);
+    if (!manquante.isEmpty()) {
+        ShowMessage(TexteFichierManquant(manquante));
+        return;
     }
 
     CeInitialisation();
@@ -98,81 +100,67 @@ void TFormGrapheDesLiaisons::OuvrirSCH(const QString &chemin)
 
 void TFormGrapheDesLiaisons::OuvrirGDL(const QString &chemin)
 {
-    if (!QFileInfo::exists(chemin)) {
-        ShowMessage(MessageFichierIntrouvable(chemin));
-        return;
-    }
-    if (ExtensionMinuscule(chemin) != QStringLiteral(".gdl")) {
-        ShowMessage(MessageMauvaiseExtension());
+    const QString refus = RefusFichier(chemin, QStringLiteral(".gdl"));
+    if (!refus.isEmpty()) {
+        ShowMessage(refus);
         return;
     }
     CeInitialisation();
     LiaisonInitialisation();
 
     const IniFile gdl(chemin);
-    // A refusal leaves the window empty, with nothing stored beyond the tables
-    // and no exercise folder outside the program folder.
-    const auto refuser = [this] {
+    const auto vider = [this] {
         CeInitialisation();
         LiaisonInitialisation();
-        ShowMessage(MessageGrapheRefuse());
     };
 
-    const QString mecanisme = gdl.ReadString(SectionMecanisme, CleMecanisme, QString());
-    const int nbrCe = gdl.ReadInteger(SectionMecanisme, CleNbrCe, 0);
-    const int nbrLiaison = gdl.ReadInteger(SectionMecanisme, CleNbrLiaison, 0);
-    if (!MecanismeValide(mecanisme) || !NbrCeDansLesLimites(nbrCe) || !NbrLiaisonDansLesLimites(nbrLiaison)) {
+    // Counts beyond the tables: refused, the window left empty, nothing stored.
+    const EnteteGraphe entete = LireEnteteGraphe(gdl);
+    if (!NbrCeDansLesLimites(entete.NbrCe) || !NbrLiaisonDansLesLimites(entete.NbrLiaison)) {
         DossierExercice.clear();
         NbrCe = 0;
         NbrLiaison = 0;
-        refuser();
+        vider();
+        ShowMessage(MessageGrapheRefuse());
         return;
     }
-    DossierExercice = m_dossierProgramme + mecanisme + QStringLiteral("/graphe_des_liaisons/");
-    NbrCe = nbrCe;
-    NbrLiaison = nbrLiaison;
+    // A "Mecanisme" that is a path names no installed mechanism: its folder is
+    // empty and the first class picture is missing, as for any mechanism that
+    // is not installed.
+    DossierExercice =
+        DossierExerciceDuMecanisme(m_dossierProgramme, entete.Mecanisme, QStringLiteral("graphe_des_liaisons"));
+    NbrCe = entete.NbrCe;
+    NbrLiaison = entete.NbrLiaison;
 
-    for (int i = 1; i <= NbrCe; ++i) {
-        const QString image = QString::number(i) + QStringLiteral(".bmp");
-        if (!QFileInfo::exists(DossierExercice + image)) {
-            ShowMessage(TexteFichierManquant(image));
-            CeInitialisation();
-            LiaisonInitialisation();
-            return;
-        }
+    const QString manquante = PremiereImageCeManquante(DossierExercice, NbrCe);
+    if (!manquante.isEmpty()) {
+        ShowMessage(TexteFichierManquant(manquante));
+        vider();
+        return;
     }
 
     for (int i = 1; i <= NbrCe; ++i) {
-        const QString section = SectionCe(i);
+        const CeFichier lu = LireCeFichier(gdl, i);
         TCe &ce = TabCe[i];
-        ce.Image->move(gdl.ReadInteger(section, CleLeft, 0), gdl.ReadInteger(section, CleTop, 0));
-        ce.Couleur = gdl.ReadColor(section, CleCouleur, QString());
-        ce.Bati = gdl.ReadBool(section, CleBati, false);
-        ce.Information = gdl.ReadString(section, CleInformation, QString());
+        ce.Image->move(lu.Left, lu.Top);
+        ce.Couleur = lu.Couleur;
+        ce.Bati = lu.Bati;
+        ce.Information = lu.Information;
     }
 
     // Every joint is checked before any is stored.
     std::array<LiaisonFichier, MaxLiaison + 1> liaisons{};
     for (int j = 1; j <= NbrLiaison; ++j) {
-        const QString section = SectionLiaison(j);
-        LiaisonFichier &l = liaisons[j];
-        l.Ce1 = gdl.ReadInteger(section, CleCe1, 0);
-        l.Ce2 = gdl.ReadInteger(section, CleCe2, 0);
-        l.Liaison3D = gdl.ReadInteger(section, CleLiaison3D, 0);
-        l.Liaison2D = gdl.ReadInteger(section, CleLiaison2D, 0);
-        l.Inclineaison = gdl.ReadInteger(section, CleInclineaison, 0);
-        if (!LiaisonDansLesLimites(l, NbrCe)) {
-            refuser();
+        liaisons[j] = LireLiaisonFichier(gdl, j);
+        if (!LiaisonDansLesLimites(liaisons[j], NbrCe)) {
+            vider();
+            ShowMessage(MessageGrapheRefuse());
             return;
         }
     }
     for (int j = 1; j <= NbrLiaison; ++j) {
-        TLiaisonGraphe &l = TabLiaison[j];
-        l.Ce1 = liaisons[j].Ce1;
-        l.Ce2 = liaisons[j].Ce2;
-        l.Liaison3D = liaisons[j].Liaison3D;
-        l.Liaison2D = liaisons[j].Liaison2D;
-        l.Inclineaison = liaisons[j].Inclineaison;
+        LiaisonFichier &valeurs = TabLiaison[j];
+        valeurs = liaisons[j];
     }
 
     CeEdition(false);
@@ -180,8 +168,13 @@ void TFormGrapheDesLiaisons::OuvrirGDL(const QString &chemin)
         LiaisonImageDessiner(j);
     LiaisonEdition();
 
-    MenuOutils->menuAction()->setVisible(IniFile(DossierExercice + QStringLiteral("condition.inf"))
-                                             .ReadBool(QStringLiteral("IMPRIMER"), QStringLiteral("Visible"), false));
+    // No mechanism folder (a "Mecanisme" that is a path, with no class): no
+    // condition file is looked for, and "Outils" is hidden as when it is missing.
+    const QString cheminCondition =
+        DossierExercice.isEmpty() ? QString() : DossierExercice + QStringLiteral("condition.inf");
+    MenuOutils->menuAction()->setVisible(
+        FichierExiste(cheminCondition)
+        && IniFile(cheminCondition).ReadBool(QStringLiteral("IMPRIMER"), QStringLiteral("Visible"), false));
 }
 
 void TFormGrapheDesLiaisons::MenuNouveauClick()

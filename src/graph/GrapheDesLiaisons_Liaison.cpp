@@ -16,18 +16,7 @@
 
 TColor TFormGrapheDesLiaisons::CouleurCe(int n) const
 {
-    if (n >= 1 && n <= MaxCe)
-        return TabCe[n].Couleur;
-    return clBlack;
-}
-
-QImage TFormGrapheDesLiaisons::Recolorer(const QImage &image, TColor c1, TColor c2) const
-{
-    // The side of the first class, then, on the result, that of the second.
-    QImage travail = image.copy();
-    CopierColorBmpToColorImage(travail, travail, CouleurCleCe1, c1);
-    CopierColorBmpToColorImage(travail, travail, CouleurCleCe2, c2);
-    return travail;
+    return CouleurDeClasse(TabCe, n);
 }
 
 void TFormGrapheDesLiaisons::LiaisonCreation()
@@ -96,7 +85,7 @@ void TFormGrapheDesLiaisons::LiaisonImageRotationDessiner(int a)
     l.Image->hide();
     if (l.Liaison3D < 1 || l.Liaison3D > MaxLiaison3D || l.Liaison2D < 0 || l.Liaison2D > MaxLiaison2D)
         return;
-    const QImage recolore = Recolorer(TabLiaisonNormalisee[l.Liaison3D].Bitmap[l.Liaison2D], c1, c2);
+    const QImage recolore = SymboleColore(TabLiaisonNormalisee[l.Liaison3D].Bitmap[l.Liaison2D], c1, c2);
     QImage tourne;
     RotationBmpToImage(recolore, tourne, clWhite, l.Inclineaison);
     l.Image->SetPicture(tourne);
@@ -129,12 +118,12 @@ void TFormGrapheDesLiaisons::LiaisonImageDessiner(int a)
 
     const TLiaisonGraphe &l = TabLiaison[a];
     for (int t = 1; t <= MaxLiaison3D; ++t) {
-        ImageLiaison3d[t]->SetPicture(Recolorer(TabLiaisonNormalisee[t].Bitmap[0], c1, c2));
+        ImageLiaison3d[t]->SetPicture(SymboleColore(TabLiaisonNormalisee[t].Bitmap[0], c1, c2));
         ImageLiaison3d[t]->SetTransparent(t != l.Liaison3D);
     }
     const int type = (l.Liaison3D >= 0 && l.Liaison3D <= MaxLiaison3D) ? l.Liaison3D : 0;
     for (int v = 1; v <= MaxLiaison2D; ++v) {
-        ImageLiaison2D[v]->SetPicture(Recolorer(TabLiaisonNormalisee[type].Bitmap[v], c1, c2));
+        ImageLiaison2D[v]->SetPicture(SymboleColore(TabLiaisonNormalisee[type].Bitmap[v], c1, c2));
         ImageLiaison2D[v]->SetTransparent(v != l.Liaison2D);
     }
 

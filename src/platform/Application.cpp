@@ -6,6 +6,8 @@
 
 #include <QFont>
 #include <QHelpEvent>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QToolTip>
@@ -103,6 +105,12 @@ Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
 {
     substituerPolices();
+    // Qt's French for its own dialogs, then our few texts, searched first.
+    auto *francaisDeQt = new QTranslator(this);
+    if (francaisDeQt->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(francaisDeQt);
+    else
+        delete francaisDeQt;
     installTranslator(new TraductionQt(this));
     installerFiltre();
 }

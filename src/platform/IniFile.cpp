@@ -16,14 +16,19 @@ constexpr qsizetype longueurMax = 2047;
 
 bool estBlanc(QChar c) { return c == u' ' || c == u'\t'; }
 
-QString sansBlancs(QStringView texte)
+QStringView vueSansBlancs(QStringView texte)
 {
     qsizetype debut = 0, fin = texte.size();
     while (debut < fin && estBlanc(texte[debut]))
         ++debut;
     while (fin > debut && estBlanc(texte[fin - 1]))
         --fin;
-    return texte.mid(debut, fin - debut).toString();
+    return texte.mid(debut, fin - debut);
+}
+
+QString sansBlancs(QStringView texte)
+{
+    return vueSansBlancs(texte).toString();
 }
 
 bool memeNom(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
@@ -73,12 +78,12 @@ Contenu::Ligne classer(QString texte, bool dansUneSection)
 {
     Contenu::Ligne ligne;
     ligne.texte = std::move(texte);
-    const QString net = sansBlancs(ligne.texte);
+    const QStringView net = vueSansBlancs(ligne.texte); // no copy: most lines are looked at only
     if (net.startsWith(u'[')) {
         const qsizetype fin = net.indexOf(u']');
         if (fin > 0) {
             ligne.genre = Contenu::Entete;
-            ligne.nom = sansBlancs(QStringView(net).mid(1, fin - 1));
+            ligne.nom = sansBlancs(net.mid(1, fin - 1));
         }
     } else if (!net.startsWith(u';') && dansUneSection) {
         const qsizetype egal = ligne.texte.indexOf(u'=');

@@ -3,8 +3,8 @@
 #include <QTranslator>
 
 // The French texts of Qt's own dialogs (file, colour, their buttons), which
-// the program shows to pupils. Qt ships no translation here, so the few texts
-// that these dialogs show are given in this table.
+// the program shows to pupils, where Qt's own French translation (qtbase_fr,
+// loaded beside this one) lacks them or words them otherwise.
 class TraductionQt : public QTranslator
 {
 public:

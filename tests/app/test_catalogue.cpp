@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -206,6 +207,21 @@ private slots:
             noms << f.Mecanisme(i).Nom;
         noms.sort();
         QCOMPARE(noms, (QStringList{"Caché", "Pince"}));
+    }
+
+    void descripteurEnCapitales()
+    {
+        // Listed as the scanner finds it, and opened under that same name: on a
+        // file system where case matters "VICE.sch" is another file.
+        ecrireDescripteur(m_programme + "VICE.SCH", descripteur("Étau", "1", "1"));
+        DialoguesScript script;
+        TFormPrincipale f(m_programme);
+        QCOMPARE(f.NbMecanismes(), 1);
+        QCOMPARE(f.Mecanisme(1).NomFichier, QStringLiteral("VICE"));
+        f.Mecanisme(1).ElementMenu->trigger();
+        QCOMPARE(f.MecanismeCourant(), QStringLiteral("VICE"));
+        QCOMPARE(f.CheminDescripteurCourant(), m_programme + QStringLiteral("VICE.SCH"));
+        QVERIFY(QFileInfo(f.CheminDescripteurCourant()).isFile());
     }
 
     void sansNom()

@@ -49,10 +49,11 @@ QList<Jeu> jeux()
     return liste;
 }
 
-// A distinct colour for item h, neither white nor black.
+// A distinct colour for item h, neither white nor black: hues around the circle.
 TColor couleurItem(int h)
 {
-    return TColor(0x30A000 + h * 0x000105);
+    const QColor c = QColor::fromHsv((h * 47) % 360, 110 + (h * 53) % 120, 255 - (h / 8) % 4 * 20);
+    return depuisQColor(c);
 }
 
 // A pixel of every zone, found in the key picture.
@@ -189,11 +190,11 @@ private slots:
 
         // The mode question, as the real dialog shows it; answered by a click.
         QString mode;
-        QTimer::singleShot(500, [&] {
+        QTimer::singleShot(800, this, [&] {
             photographier(QStringLiteral("coloriage_question.png"));
-            for (QWidget *w : QApplication::topLevelWidgets())
-                for (QPushButton *b : w->findChildren<QPushButton *>())
-                    if (b->text() == QLatin1String("Le décodage de plan") && b->isVisible())
+            if (QWidget *question = QApplication::activeModalWidget())
+                for (QPushButton *b : question->findChildren<QPushButton *>())
+                    if (b->text() == QStringLiteral("Le décodage de plan"))
                         b->click();
         });
         mode = ChoixTypeExercice();
@@ -206,9 +207,9 @@ private slots:
         const QHash<int, QPoint> points = pointsDesZones(*f);
         for (int h = 1; h <= f->NombreCouleurs() / 2; ++h)
             peindreSolution(f, script, points, h, h);
-        // The pupil hovers a zone that is still white.
+        // The pupil hovers a zone of the last part, still white.
         f->MenuPrevisualisation->trigger();
-        const int survol = f->NombreZones();
+        const int survol = f->SolutionDe(f->NombreCouleurs() - 2).indexOf(QLatin1Char('1')) + 1;
         QTest::mouseMove(f->ImagePlan, points[survol]);
         QCursor::setPos(f->ImagePlan->mapToGlobal(points[survol]));
         QTRY_COMPARE(f->ImagePrevisualisation->Tag(), survol);

@@ -3,6 +3,7 @@
 
 #include "colouring/ModesColoriage.h"
 #include "colouring/ZonesColoriage.h"
+#include "commun/FPti.h"
 
 #include <QTest>
 #include <array>
@@ -106,6 +107,35 @@ private slots:
         QCOMPARE(calque.pixel(1, 0), qRgb(255, 255, 255));
         QCOMPARE(calque.pixel(2, 0), qRgb(128, 128, 128));
         QCOMPARE(calque.pixel(3, 0), qRgb(255, 255, 255));
+    }
+
+    // Within the rectangles of the keys, the recolouring gives what the whole
+    // picture's pass gives, for every key, one of them in two separate places.
+    void recolorer_zone_comme_la_passe_entiere()
+    {
+        QImage cle(40, 30, QImage::Format_RGB888);
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x) {
+                const int k = (x / 7 + 3 * (y / 5)) % 6;
+                cle.setPixel(x, y, k == 0 ? qRgb(0, 0, 0) : qRgb(40 * k, 255 - 30 * k, 17 * k));
+            }
+        EtenduesCles etendues;
+        etendues.Calculer(cle);
+        QCOMPARE(etendues.Etendue(0x123456), QRect());
+        for (int k = 1; k < 6; ++k) {
+            const TColor c = depuisQColor(QColor(40 * k, 255 - 30 * k, 17 * k));
+            QImage entiere(40, 30, QImage::Format_RGB888);
+            entiere.fill(Qt::white);
+            QImage partielle = entiere;
+            CopierColorBmpToColorImage(cle, entiere, c, clRed);
+            RecolorerZone(cle, partielle, c, clRed, etendues.Etendue(c));
+            QCOMPARE(partielle, entiere);
+        }
+        QImage calque(40, 30, QImage::Format_RGB888);
+        calque.fill(Qt::black);
+        RemplirRectangle(calque, QRect(35, 25, 10, 10), clWhite);
+        QCOMPARE(calque.pixel(39, 29), qRgb(255, 255, 255));
+        QCOMPARE(calque.pixel(34, 29), qRgb(0, 0, 0));
     }
 
     void affectation_attribuer_et_motif()

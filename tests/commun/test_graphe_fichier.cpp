@@ -11,6 +11,7 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
+Q_DECLARE_METATYPE(CeFichier)
 
 namespace {
 
@@ -282,6 +283,102 @@ private slots:
         QCOMPARE(message, QStringLiteral("Impossible d'écrire dans le fichier « %1 ».").arg(chemin));
         QCOMPARE(octets(chemin), ancien);
         QCOMPARE(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("graphe.gdl")});
+    }
+
+    void lecture_d_une_classe_data()
+    {
+        QTest::addColumn<QString>("section"); // the lines of section Ce1
+        QTest::addColumn<CeFichier>("attendu");
+        QTest::newRow("complète") << "Couleur=clRed\r\nBati=2\r\nLeft=30\r\nTop=$10\r\nInformation=Le bâti"
+                                  << CeFichier{clRed, true, 30, 16, QStringLiteral("Le bâti")};
+        QTest::newRow("clés absentes") << "Couleur=$00FF8000"
+                                       << CeFichier{TColor(0x00FF8000), false, 0, 0, QString()};
+        QTest::newRow("bati illisible") << "Couleur=clLime\r\nBati=oui" << CeFichier{clLime, false, 0, 0, QString()};
+        QTest::newRow("positions au-delà de la zone")
+            << "Couleur=clRed\r\nLeft=2147483647\r\nTop=4097" << CeFichier{clRed, false, 4096, 4096, QString()};
+        QTest::newRow("positions négatives")
+            << "Couleur=clRed\r\nLeft=-2147483648\r\nTop=-1" << CeFichier{clRed, false, 0, 0, QString()};
+        QTest::newRow("bord de la zone") << "Couleur=clRed\r\nLeft=4096\r\nTop=0"
+                                         << CeFichier{clRed, false, 4096, 0, QString()};
+    }
+    void lecture_d_une_classe()
+    {
+        QFETCH(QString, section);
+        QFETCH(CeFichier, attendu);
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(QStringLiteral("g.gdl"));
+        {
+            QFile f(chemin);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(("[Ce1]\r\n" + section + "\r\n").toLatin1());
+        }
+        const CeFichier lu = LireCeFichier(IniFile(chemin), 1);
+        QCOMPARE(lu.Couleur, attendu.Couleur);
+        QCOMPARE(lu.Bati, attendu.Bati);
+        QCOMPARE(lu.Left, attendu.Left);
+        QCOMPARE(lu.Top, attendu.Top);
+        QCOMPARE(lu.Information, attendu.Information);
+    }
+
+    void classe_sans_couleur()
+    {
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(QStringLiteral("g.gdl"));
+        EcrireGrapheFichier(chemin, grapheDe(2, 0));
+        IniFile(chemin).WriteString(QStringLiteral("Ce2"), CleCouleur, QStringLiteral("rouge"));
+        QVERIFY_THROWS_EXCEPTION(ErreurPlateforme, LireCeFichier(IniFile(chemin), 2));
+        QVERIFY_THROWS_EXCEPTION(ErreurPlateforme, LireCeFichier(IniFile(chemin), 3));
+    }
+
+    void relecture_de_ce_qui_est_ecrit()
+    {
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(QStringLiteral("g.gdl"));
+        GrapheFichier g = grapheDe(3, 2);
+        g.TabLiaison[2] = {3, 1, 11, 3, -180};
+        EcrireGrapheFichier(chemin, g);
+        const IniFile ini(chemin);
+        const EnteteGraphe e = LireEnteteGraphe(ini);
+        QCOMPARE(e.Mecanisme, QStringLiteral("Etau"));
+        QCOMPARE(e.NbrCe, 3);
+        QCOMPARE(e.NbrLiaison, 2);
+        for (int i = 1; i <= 3; ++i) {
+            const CeFichier ce = LireCeFichier(ini, i);
+            QCOMPARE(ce.Couleur, g.TabCe[i].Couleur);
+            QCOMPARE(ce.Left, g.TabCe[i].Left);
+            QCOMPARE(ce.Information, g.TabCe[i].Information);
+        }
+        const LiaisonFichier l = LireLiaisonFichier(ini, 2);
+        QCOMPARE(l.Ce1, 3);
+        QCOMPARE(l.Ce2, 1);
+        QCOMPARE(l.Liaison3D, 11);
+        QCOMPARE(l.Liaison2D, 3);
+        QCOMPARE(l.Inclineaison, -180);
+        // A joint beyond the count reads as zeros; so does a file that is not there.
+        const LiaisonFichier absente = LireLiaisonFichier(ini, 3);
+        QCOMPARE(absente.Ce1 | absente.Ce2 | absente.Liaison3D | absente.Liaison2D | absente.Inclineaison, 0);
+        const EnteteGraphe rien = LireEnteteGraphe(IniFile(dossier.filePath(QStringLiteral("absent.gdl"))));
+        QVERIFY(rien.Mecanisme.isEmpty());
+        QCOMPARE(rien.NbrCe, 0);
+        QCOMPARE(rien.NbrLiaison, 0);
+    }
+
+    void dossier_du_mecanisme_data()
+    {
+        QTest::addColumn<QString>("mecanisme");
+        QTest::addColumn<QString>("dossier");
+        QTest::newRow("nom") << "Etau" << "/opt/k/Etau/schema_cinematique/";
+        QTest::newRow("vide") << "" << "/opt/k//schema_cinematique/";
+        QTest::newRow("chemin relatif") << "../x" << "";
+        QTest::newRow("chemin absolu") << "/etc" << "";
+        QTest::newRow("barre inverse") << "x\\..\\.." << "";
+        QTest::newRow("point point") << ".." << "";
+    }
+    void dossier_du_mecanisme()
+    {
+        QFETCH(QString, mecanisme);
+        QTEST(DossierExerciceDuMecanisme(QStringLiteral("/opt/k/"), mecanisme, QStringLiteral("schema_cinematique")),
+              "dossier");
     }
 
     void message_de_refus()

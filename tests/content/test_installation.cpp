@@ -2,6 +2,7 @@
 // open is there, key pictures and condition files agree, solutions cover every
 // zone once, the correct graph lies in the graph file's ranges, and the joint
 // catalogue has the pictures and the static unknowns the graph window needs.
+// Each check on a mechanism runs over every shipped mechanism.
 
 #include "platform/Bitmap.h"
 #include "platform/Couleur.h"
@@ -12,13 +13,30 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QImageReader>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
 namespace {
 
 const QString installation = QStringLiteral(DOSSIER_INSTALLATION) + QLatin1Char('/');
-const QString etau = installation + QStringLiteral("Etau/");
+
+// The shipped mechanisms: folder, display name, difficulty.
+struct Livre { const char *dossier; const char *nom; int difficulte; };
+const Livre mecanismes[] = {
+    {"Etau", "Étau de serrage", 1},
+    {"SerreJoint", "Serre-joint", 2},
+    {"PompePiston", "Pompe à piston", 3},
+};
+
+// A data column "dossier" with one row per mechanism, for the checks that take
+// nothing else.
+void lignesMecanismes()
+{
+    QTest::addColumn<QString>("dossier");
+    for (const Livre &m : mecanismes)
+        QTest::newRow(m.dossier) << installation + QLatin1String(m.dossier) + QLatin1Char('/');
+}
 
 TColor pixel(const QImage &image, int x, int y)
 {
@@ -58,19 +76,24 @@ private slots:
     {
         QTest::addColumn<QString>("chemin");
         QStringList fichiers = {
-            "Etau.sch", "breath.swf", "ressource/liaison/liaison.inf", "ressource/SchemaCinematique/vide.bmp",
+            "breath.swf", "ressource/liaison/liaison.inf", "ressource/SchemaCinematique/vide.bmp",
             "sansmecanisme/schema_cinematique/condition.inf",
-            "Etau/presentation/condition.inf", "Etau/presentation/trame.bmp", "Etau/presentation/plan.bmp",
-            "Etau/presentation/nomenclature.inf", "Etau/presentation/explication.htm",
-            "Etau/presentation/plan.pdf", "Etau/presentation/etau.png",
-            "Etau/graphe_des_liaisons/condition.inf", "Etau/graphe_des_liaisons/plan.pdf",
-            "Etau/schema_cinematique/condition.inf", "Etau/schema_cinematique/correction.gdl",
-            "Etau/schema_cinematique/trame.bmp", "Etau/schema_cinematique/plan.bmp",
-            "Etau/schema_cinematique/plan.pdf",
         };
-        for (const char *mode : {"p", "ce"})
-            for (const char *nom : {"condition.inf", "solution.inf", "trame.bmp", "plan.bmp", "plan.pdf"})
-                fichiers << QStringLiteral("Etau/coloriage_%1/%2").arg(QLatin1String(mode), QLatin1String(nom));
+        for (const Livre &m : mecanismes) {
+            const QString d = QLatin1String(m.dossier);
+            fichiers << d + ".sch";
+            for (const char *f : {"presentation/condition.inf", "presentation/trame.bmp", "presentation/plan.bmp",
+                                  "presentation/nomenclature.inf", "presentation/explication.htm",
+                                  "presentation/plan.pdf", "graphe_des_liaisons/condition.inf",
+                                  "graphe_des_liaisons/plan.pdf", "graphe_des_liaisons/aide/aide.htm",
+                                  "schema_cinematique/condition.inf", "schema_cinematique/correction.gdl",
+                                  "schema_cinematique/trame.bmp", "schema_cinematique/plan.bmp",
+                                  "schema_cinematique/plan.pdf"})
+                fichiers << d + "/" + QLatin1String(f);
+            for (const char *mode : {"p", "ce"})
+                for (const char *nom : {"condition.inf", "solution.inf", "trame.bmp", "plan.bmp", "plan.pdf"})
+                    fichiers << QStringLiteral("%1/coloriage_%2/%3").arg(d, QLatin1String(mode), QLatin1String(nom));
+        }
         for (int i = 1; i <= 9; ++i)
             fichiers << QStringLiteral("sansmecanisme/graphe_des_liaisons/%1.bmp").arg(i);
         for (const QString &f : fichiers)
@@ -86,8 +109,11 @@ private slots:
     void documents_pdf_data()
     {
         QTest::addColumn<QString>("chemin");
-        for (const char *d : {"presentation", "coloriage_p", "coloriage_ce", "graphe_des_liaisons", "schema_cinematique"})
-            QTest::newRow(d) << QStringLiteral("Etau/%1/plan.pdf").arg(QLatin1String(d));
+        for (const Livre &m : mecanismes)
+            for (const char *d : {"presentation", "coloriage_p", "coloriage_ce", "graphe_des_liaisons", "schema_cinematique"}) {
+                const QString chemin = QStringLiteral("%1/%2/plan.pdf").arg(QLatin1String(m.dossier), QLatin1String(d));
+                QTest::newRow(qPrintable(chemin)) << chemin;
+            }
     }
     void documents_pdf()
     {
@@ -100,15 +126,37 @@ private slots:
         QVERIFY(pdf.contains("/Type /Page"));
     }
 
+    // One descriptor per mechanism, the folder beside it: the three difficulty
+    // menus each hold one.
+    void descripteur_data()
+    {
+        QTest::addColumn<QString>("fichier");
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<int>("difficulte");
+        for (const Livre &m : mecanismes)
+            QTest::newRow(m.dossier) << QString::fromLatin1(m.dossier) << QString::fromUtf8(m.nom) << m.difficulte;
+    }
     void descripteur()
     {
-        const IniFile sch(installation + QStringLiteral("Etau.sch"));
-        QCOMPARE(sch.ReadString("EXERCICE", "Nom", ""), QStringLiteral("Étau de serrage"));
+        QFETCH(QString, fichier);
+        QFETCH(QString, nom);
+        QFETCH(int, difficulte);
+        const IniFile sch(installation + fichier + QStringLiteral(".sch"));
+        QCOMPARE(sch.ReadString("EXERCICE", "Nom", ""), nom);
         for (int i = 1; i <= 5; ++i)
             QVERIFY(sch.ReadBool("EXERCICE", QStringLiteral("Exo%1").arg(i), false));
         QVERIFY(sch.ReadBool("EXERCICE", "Validite", false));
-        QCOMPARE(sch.ReadInteger("MENU", "Difficulte", 0), 1);
-        QVERIFY(QFileInfo(installation + QStringLiteral("Etau")).isDir());
+        QCOMPARE(sch.ReadInteger("MENU", "Difficulte", 0), difficulte);
+        QVERIFY(QFileInfo(installation + fichier).isDir());
+    }
+
+    void descripteurs_installes()
+    {
+        const QStringList trouves = QDir(installation).entryList({"*.sch"}, QDir::Files, QDir::Name);
+        QStringList attendus;
+        for (const Livre &m : mecanismes) attendus << QLatin1String(m.dossier) + ".sch";
+        attendus.sort();
+        QCOMPARE(trouves, attendus);
     }
 
     // Every INI file is Windows-1252 text with CR LF line ends.
@@ -145,10 +193,17 @@ private slots:
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("prefixe");
         QTest::addColumn<QString>("defaut");
-        QTest::newRow("presentation") << "presentation" << "NOMBRE DE PIECES" << "COULEUR" << "Piece" << "clWhite";
-        QTest::newRow("coloriage_p") << "coloriage_p" << "NOMBRE DE ZONES" << "COULEUR" << "Zone" << "ClBlack";
-        QTest::newRow("coloriage_ce") << "coloriage_ce" << "NOMBRE DE ZONES" << "COULEUR" << "Zone" << "ClBlack";
-        QTest::newRow("schema_cinematique") << "schema_cinematique" << QString() << "TRAME" << "ce" << "ClWhite";
+        for (const Livre &m : mecanismes) {
+            const QString d = installation + QLatin1String(m.dossier) + QLatin1Char('/');
+            QTest::addRow("%s presentation", m.dossier)
+                << d + "presentation" << "NOMBRE DE PIECES" << "COULEUR" << "Piece" << "clWhite";
+            QTest::addRow("%s coloriage_p", m.dossier)
+                << d + "coloriage_p" << "NOMBRE DE ZONES" << "COULEUR" << "Zone" << "ClBlack";
+            QTest::addRow("%s coloriage_ce", m.dossier)
+                << d + "coloriage_ce" << "NOMBRE DE ZONES" << "COULEUR" << "Zone" << "ClBlack";
+            QTest::addRow("%s schema_cinematique", m.dossier)
+                << d + "schema_cinematique" << QString() << "TRAME" << "ce" << "ClWhite";
+        }
     }
     void trames()
     {
@@ -157,7 +212,7 @@ private slots:
         QFETCH(QString, section);
         QFETCH(QString, prefixe);
         QFETCH(QString, defaut);
-        const QString d = etau + dossier + QLatin1Char('/');
+        const QString d = dossier + QLatin1Char('/');
         const IniFile condition(d + "condition.inf");
         const int n = sectionNombre.isEmpty()
             ? IniFile(d + "correction.gdl").ReadInteger("MECANISME", "NbrCe", 0)
@@ -195,19 +250,24 @@ private slots:
     // One character per zone in every solution, every zone in exactly one part or class.
     void solutions_data()
     {
+        QTest::addColumn<QString>("dossier");
         QTest::addColumn<QString>("mode");
-        QTest::newRow("p") << "p";
-        QTest::newRow("ce") << "ce";
+        for (const Livre &m : mecanismes)
+            for (const char *mode : {"p", "ce"})
+                QTest::addRow("%s %s", m.dossier, mode)
+                    << installation + QLatin1String(m.dossier) + QLatin1Char('/') << QString::fromLatin1(mode);
     }
     void solutions()
     {
+        QFETCH(QString, dossier);
         QFETCH(QString, mode);
-        const QString d = etau + "coloriage_" + mode + "/";
+        const QString d = dossier + "coloriage_" + mode + "/";
         const IniFile condition(d + "condition.inf");
         const IniFile solution(d + "solution.inf");
         const int zones = condition.ReadInteger("NOMBRE DE ZONES", "Combien", 0);
         const int couleurs = condition.ReadInteger("NOMBRE DE COULEURS", "Combien", 0);
-        QVERIFY(zones >= 1 && zones <= 1000);
+        // Enough zones to make the exercise worth doing, few enough to finish it.
+        QVERIFY2(zones >= 9 && zones <= 25, qPrintable(QString::number(zones)));
         QVERIFY(couleurs >= 1 && couleurs <= 1000);
         QList<int> proprietaires(zones, 0);
         QSet<QString> vus;
@@ -232,29 +292,33 @@ private slots:
     }
 
     // The two colouring exercises cut the drawing into the same zones.
+    void zones_communes_aux_deux_coloriages_data() { lignesMecanismes(); }
     void zones_communes_aux_deux_coloriages()
     {
-        const QImage p = ChargerBitmap(etau + "coloriage_p/trame.bmp");
-        const QImage ce = ChargerBitmap(etau + "coloriage_ce/trame.bmp");
+        QFETCH(QString, dossier);
+        const QImage p = ChargerBitmap(dossier + "coloriage_p/trame.bmp");
+        const QImage ce = ChargerBitmap(dossier + "coloriage_ce/trame.bmp");
         QCOMPARE(p, ce);
-        QCOMPARE(IniFile(etau + "coloriage_p/condition.inf").ReadString("COULEUR", "Zone1", ""),
-                 IniFile(etau + "coloriage_ce/condition.inf").ReadString("COULEUR", "Zone1", ""));
+        QCOMPARE(IniFile(dossier + "coloriage_p/condition.inf").ReadString("COULEUR", "Zone1", ""),
+                 IniFile(dossier + "coloriage_ce/condition.inf").ReadString("COULEUR", "Zone1", ""));
     }
 
     // The key pictures of the exercises come from one drawing: a zone of the
     // colouring exercises lies, pixel for pixel, in the presentation's key of the
     // part that owns it in the decoding solutions, and in the diagram's key of the
     // class that owns it in the class solutions.
+    void trames_et_solutions_concordent_data() { lignesMecanismes(); }
     void trames_et_solutions_concordent()
     {
+        QFETCH(QString, dossier);
         auto cles = [](const QString &fichier, const QString &section, const QString &prefixe, int n) {
             const IniFile ini(fichier);
             QList<TColor> c;
             for (int i = 1; i <= n; ++i) c << ini.ReadColor(section, prefixe + QString::number(i), "ClBlack");
             return c;
         };
-        auto proprietaires = [](const QString &mode, int zones, int couleurs) {
-            const IniFile solution(etau + "coloriage_" + mode + "/solution.inf");
+        auto proprietaires = [&dossier](const QString &mode, int zones, int couleurs) {
+            const IniFile solution(dossier + "coloriage_" + mode + "/solution.inf");
             QList<int> p(zones, -1);
             for (int h = 0; h < couleurs; ++h) {
                 const QString motif = solution.ReadString("SOLUTIONS", QStringLiteral("Solution%1").arg(h + 1), "");
@@ -263,20 +327,20 @@ private slots:
             }
             return p;
         };
-        const IniFile conditionP(etau + "coloriage_p/condition.inf");
+        const IniFile conditionP(dossier + "coloriage_p/condition.inf");
         const int zones = conditionP.ReadInteger("NOMBRE DE ZONES", "Combien", 0);
         const int pieces = conditionP.ReadInteger("NOMBRE DE COULEURS", "Combien", 0);
-        const int classes = IniFile(etau + "coloriage_ce/condition.inf").ReadInteger("NOMBRE DE COULEURS", "Combien", 0);
-        QCOMPARE(IniFile(etau + "presentation/condition.inf").ReadInteger("NOMBRE DE PIECES", "Combien", 0), pieces);
-        QCOMPARE(IniFile(etau + "schema_cinematique/correction.gdl").ReadInteger("MECANISME", "NbrCe", 0), classes);
-        const QList<TColor> clesZones = cles(etau + "coloriage_p/condition.inf", "COULEUR", "Zone", zones);
-        const QList<TColor> clesPieces = cles(etau + "presentation/condition.inf", "COULEUR", "Piece", pieces);
-        const QList<TColor> clesClasses = cles(etau + "schema_cinematique/condition.inf", "TRAME", "ce", classes);
+        const int classes = IniFile(dossier + "coloriage_ce/condition.inf").ReadInteger("NOMBRE DE COULEURS", "Combien", 0);
+        QCOMPARE(IniFile(dossier + "presentation/condition.inf").ReadInteger("NOMBRE DE PIECES", "Combien", 0), pieces);
+        QCOMPARE(IniFile(dossier + "schema_cinematique/correction.gdl").ReadInteger("MECANISME", "NbrCe", 0), classes);
+        const QList<TColor> clesZones = cles(dossier + "coloriage_p/condition.inf", "COULEUR", "Zone", zones);
+        const QList<TColor> clesPieces = cles(dossier + "presentation/condition.inf", "COULEUR", "Piece", pieces);
+        const QList<TColor> clesClasses = cles(dossier + "schema_cinematique/condition.inf", "TRAME", "ce", classes);
         const QList<int> piece = proprietaires("p", zones, pieces);
         const QList<int> classe = proprietaires("ce", zones, classes);
-        const QImage trameZones = ChargerBitmap(etau + "coloriage_p/trame.bmp");
-        const QImage tramePieces = ChargerBitmap(etau + "presentation/trame.bmp");
-        const QImage trameClasses = ChargerBitmap(etau + "schema_cinematique/trame.bmp");
+        const QImage trameZones = ChargerBitmap(dossier + "coloriage_p/trame.bmp");
+        const QImage tramePieces = ChargerBitmap(dossier + "presentation/trame.bmp");
+        const QImage trameClasses = ChargerBitmap(dossier + "schema_cinematique/trame.bmp");
         QCOMPARE(tramePieces.size(), trameZones.size());
         QCOMPARE(trameClasses.size(), trameZones.size());
         for (int y = 0; y < trameZones.height(); ++y) {
@@ -297,9 +361,11 @@ private slots:
 
     // A zone is one connected area: a part that the section shows in several
     // places has one zone per place.
+    void zones_d_un_seul_tenant_data() { lignesMecanismes(); }
     void zones_d_un_seul_tenant()
     {
-        const QImage trame = ChargerBitmap(etau + "coloriage_p/trame.bmp");
+        QFETCH(QString, dossier);
+        const QImage trame = ChargerBitmap(dossier + "coloriage_p/trame.bmp");
         const int l = trame.width(), h = trame.height();
         QList<bool> vu(l * h, false);
         QSet<TColor> rencontrees;
@@ -326,9 +392,11 @@ private slots:
         }
     }
 
+    void nomenclature_data() { lignesMecanismes(); }
     void nomenclature()
     {
-        const QString d = etau + "presentation/";
+        QFETCH(QString, dossier);
+        const QString d = dossier + "presentation/";
         const int n = IniFile(d + "condition.inf").ReadInteger("NOMBRE DE PIECES", "Combien", 0);
         QVERIFY(n >= 1);
         const IniFile nomenclature(d + "nomenclature.inf");
@@ -341,18 +409,41 @@ private slots:
             reperes.insert(nomenclature.ReadString(s, "Repere", ""));
         }
         QCOMPARE(reperes.size(), n);
-        QFile html(d + "explication.htm");
-        QVERIFY(html.open(QIODevice::ReadOnly));
-        QVERIFY(html.readAll().contains("src=\"etau.png\""));
     }
 
+    // The description page: a few paragraphs, the drawing it names beside it,
+    // and a row of the parts list for every part.
+    void page_de_description_data() { lignesMecanismes(); }
+    void page_de_description()
+    {
+        QFETCH(QString, dossier);
+        const QString d = dossier + "presentation/";
+        QFile html(d + "explication.htm");
+        QVERIFY(html.open(QIODevice::ReadOnly));
+        const QString page = QString::fromUtf8(html.readAll());
+        const QRegularExpressionMatch image = QRegularExpression(QStringLiteral("<img src=\"([^\"]+)\"")).match(page);
+        QVERIFY(image.hasMatch());
+        QCOMPARE(QImage(d + image.captured(1)).size(), ChargerBitmap(d + "plan.bmp").size());
+        QVERIFY(page.count(QStringLiteral("<p>")) >= 4);
+        const IniFile nomenclature(d + "nomenclature.inf");
+        const int n = IniFile(d + "condition.inf").ReadInteger("NOMBRE DE PIECES", "Combien", 0);
+        for (int i = 1; i <= n; ++i) {
+            const QString designation = nomenclature.ReadString(QStringLiteral("PIECE%1").arg(i), "Designation", "");
+            QVERIFY2(page.contains(designation.toHtmlEscaped()), qPrintable(designation));
+        }
+        // The link to the graph exercise's help leads to a file.
+        QVERIFY(page.contains(QStringLiteral("href=\"../graphe_des_liaisons/aide/aide.htm\"")));
+    }
+
+    void exercice_graphe_data() { lignesMecanismes(); }
     void exercice_graphe()
     {
-        const QString d = etau + "graphe_des_liaisons/";
+        QFETCH(QString, dossier);
+        const QString d = dossier + "graphe_des_liaisons/";
         const IniFile condition(d + "condition.inf");
         const int n = condition.ReadInteger("NOMBRE DE CLASSES D EQUIVALENCE", "Combien", 0);
         QVERIFY(n >= 2 && n <= 9);
-        QCOMPARE(IniFile(etau + "schema_cinematique/correction.gdl").ReadInteger("MECANISME", "NbrCe", 0), n);
+        QCOMPARE(IniFile(dossier + "schema_cinematique/correction.gdl").ReadInteger("MECANISME", "NbrCe", 0), n);
         for (int i = 1; i <= n; ++i) {
             QVERIFY(!condition.ReadString("INFORMATION", QStringLiteral("ce%1").arg(i), "").isEmpty());
             const QImage classe = ChargerBitmap(d + QStringLiteral("%1.bmp").arg(i));
@@ -364,11 +455,13 @@ private slots:
 
     // The shipped graph, within the ranges of the graph file and as the diagram
     // window needs it: a plane view for every joint.
+    void graphe_corrige_data() { lignesMecanismes(); }
     void graphe_corrige()
     {
-        const IniFile gdl(etau + "schema_cinematique/correction.gdl");
+        QFETCH(QString, dossier);
+        const IniFile gdl(dossier + "schema_cinematique/correction.gdl");
         const QString mecanisme = gdl.ReadString("MECANISME", "Mecanisme", "");
-        QCOMPARE(mecanisme, QStringLiteral("Etau"));
+        QCOMPARE(installation + mecanisme + QLatin1Char('/'), dossier);
         QVERIFY(QFileInfo(installation + mecanisme + "/schema_cinematique/condition.inf").isFile());
         const int nbCe = gdl.ReadInteger("MECANISME", "NbrCe", -1);
         const int nbLiaison = gdl.ReadInteger("MECANISME", "NbrLiaison", -1);
@@ -410,7 +503,7 @@ private slots:
         // Every class is reached from the bâti through the joints.
         for (int i = 2; i <= nbCe; ++i)
             QCOMPARE(racine(i), racine(1));
-        const IniFile condition(etau + "schema_cinematique/condition.inf");
+        const IniFile condition(dossier + "schema_cinematique/condition.inf");
         QCOMPARE(condition.ReadInteger("TRAME", "Type", 0), 1);
         const int transparence = condition.ReadInteger("TRAME", "Transparence", -100);
         QVERIFY(transparence > -100 && transparence < 0);

@@ -1,6 +1,6 @@
 // Contact sheets of the shipped pictures, written into the build folder so that
-// they can be looked at by eye: the 48 joint pictures, and the vice's drawing
-// beside its key pictures and class pictures.
+// they can be looked at by eye: the 48 joint pictures, and each mechanism's
+// drawing beside its key pictures and class pictures.
 
 #include "platform/Bitmap.h"
 
@@ -57,9 +57,19 @@ private slots:
         QVERIFY(planche.save(planches + QStringLiteral("/liaisons.png")));
     }
 
-    void planche_de_l_etau()
+    void planche_du_mecanisme_data()
     {
-        const QString e = installation + QStringLiteral("Etau/");
+        QTest::addColumn<QString>("dossier");
+        QTest::addColumn<QString>("planche");
+        QTest::newRow("Etau") << "Etau" << "etau.png";
+        QTest::newRow("SerreJoint") << "SerreJoint" << "serrejoint.png";
+        QTest::newRow("PompePiston") << "PompePiston" << "pompepiston.png";
+    }
+    void planche_du_mecanisme()
+    {
+        QFETCH(QString, dossier);
+        QFETCH(QString, planche);
+        const QString e = installation + dossier + QLatin1Char('/');
         const struct { const char *fichier; const char *titre; } vues[] = {
             {"presentation/plan.bmp", "Dessin (plan.bmp)"},
             {"presentation/trame.bmp", "Présentation : une couleur par pièce"},
@@ -77,17 +87,17 @@ private slots:
             largeurClasses += classes.last().width() + ecart;
         }
         QVERIFY(!classes.isEmpty());
-        QImage planche(2 * largeur + 3 * ecart, 2 * (hauteur + titre + ecart) + titre + hauteurClasses + 2 * ecart,
+        QImage image(2 * largeur + 3 * ecart, 2 * (hauteur + titre + ecart) + titre + hauteurClasses + 2 * ecart,
                        QImage::Format_RGB32);
-        planche.fill(QColor(200, 200, 200));
-        QPainter p(&planche);
+        image.fill(QColor(200, 200, 200));
+        QPainter p(&image);
         p.setFont(police(16, true));
         for (int i = 0; i < 4; ++i) {
             const int x = ecart + (i % 2) * (largeur + ecart), y = (i / 2) * (hauteur + titre + ecart);
-            const QImage image = ChargerBitmap(e + QString::fromLatin1(vues[i].fichier));
-            QCOMPARE(image.size(), QSize(largeur, hauteur));
+            const QImage vue = ChargerBitmap(e + QString::fromLatin1(vues[i].fichier));
+            QCOMPARE(vue.size(), QSize(largeur, hauteur));
             p.drawText(QRect(x, y, largeur, titre), Qt::AlignVCenter | Qt::AlignLeft, QString::fromUtf8(vues[i].titre));
-            p.drawImage(x, y + titre, image);
+            p.drawImage(x, y + titre, vue);
         }
         int x = ecart;
         const int y = 2 * (hauteur + titre + ecart);
@@ -98,7 +108,7 @@ private slots:
             x += c.width() + ecart;
         }
         p.end();
-        QVERIFY(planche.save(planches + QStringLiteral("/etau.png")));
+        QVERIFY(image.save(planches + QLatin1Char('/') + planche));
     }
 };
 

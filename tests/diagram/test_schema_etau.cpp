@@ -1,4 +1,4 @@
-// The window on the shipped vice, as a pupil opens it from the main window:
+// The window on each shipped mechanism, as a pupil opens it from the main window:
 // faded coloured drawing, bâti and joint symbols, a symbol dragged, a link drawn
 // in a class colour, the picture saved; a screenshot of that state is left in
 // the build folder.
@@ -28,10 +28,18 @@ class TestSchemaEtau : public QObject
 {
     Q_OBJECT
 private slots:
-    void etau_livre()
+    void mecanisme_livre_data()
     {
+        QTest::addColumn<QString>("mecanisme");
+        QTest::newRow("Etau") << "Etau";
+        QTest::newRow("SerreJoint") << "SerreJoint";
+        QTest::newRow("PompePiston") << "PompePiston";
+    }
+    void mecanisme_livre()
+    {
+        QFETCH(QString, mecanisme);
         const QString programme = QStringLiteral(KINOVEL_DIR "/");
-        if (!QFile::exists(programme + "Etau.sch") || !QFile::exists(programme + "ressource/SchemaCinematique/vide.bmp"))
+        if (!QFile::exists(programme + mecanisme + ".sch") || !QFile::exists(programme + "ressource/SchemaCinematique/vide.bmp"))
             QSKIP("the shipped content is not in the build folder");
         QTemporaryDir maison;
         qputenv("HOME", maison.path().toLocal8Bit());
@@ -40,7 +48,7 @@ private slots:
         TFormSchemaCinematique f(nullptr, programme);
         FormSchemaCinematique = &f;
         DialoguesScript script;
-        f.OuvrirSCH(programme + "Etau.sch");
+        f.OuvrirSCH(programme + mecanisme + ".sch");
         QCOMPARE(script.Textes(), QStringList());
         f.setWindowState(Qt::WindowNoState);
         f.resize(1100, 800);
@@ -78,7 +86,7 @@ private slots:
         f.MenuEnregistrerClick();
         QVERIFY(!ChargerBitmap(sortie).isNull());
 
-        QVERIFY(f.grab().save(capture(QStringLiteral("schema_etau"))));
+        QVERIFY(f.grab().save(capture(QStringLiteral("schema_") + mecanisme.toLower())));
         FormSchemaCinematique = nullptr;
     }
 

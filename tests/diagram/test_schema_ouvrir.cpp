@@ -135,11 +135,14 @@ private slots:
         QTest::newRow("vue 4")
             << tete + "NbrCe=2\r\nNbrLiaison=1\r\n" + deuxCe + "[Liaison1]\r\nCe1=1\r\nCe2=2\r\nLiaison3D=1\r\nLiaison2D=4\r\n"
             << refus << 0 << 0;
+        // A "Mecanisme" that is a path names no installed mechanism.
+        const QString pasInstalle = "Le mécanisme de l'exercice n'est pas installé.";
         QTest::newRow("mécanisme hors du dossier") << "[MECANISME]\r\nMecanisme=../Meca\r\nNbrCe=2\r\n" + deuxCe
-                                                   << refus << 0 << 0;
-        QTest::newRow("mécanisme ..") << "[MECANISME]\r\nMecanisme=..\r\nNbrCe=2\r\n" + deuxCe << refus << 0 << 0;
+                                                   << pasInstalle << 2 << 0;
+        QTest::newRow("mécanisme ..") << "[MECANISME]\r\nMecanisme=..\r\nNbrCe=2\r\n" + deuxCe << pasInstalle << 2
+                                      << 0;
         QTest::newRow("mécanisme à barre inverse")
-            << "[MECANISME]\r\nMecanisme=x\\..\\..\r\nNbrCe=2\r\n" + deuxCe << refus << 0 << 0;
+            << "[MECANISME]\r\nMecanisme=x\\..\\..\r\nNbrCe=2\r\n" + deuxCe << pasInstalle << 2 << 0;
         QTest::newRow("liaison non projetée")
             << tete + "NbrCe=2\r\nNbrLiaison=3\r\n" + deuxCe
                    + "[Liaison1]\r\nCe1=1\r\nCe2=2\r\nLiaison3D=1\r\nLiaison2D=1\r\n"

@@ -87,6 +87,8 @@ private slots:
     void gdlImageManquante();
     void gdlCouleurIllisible();
     void gdlPositionsExtremes();
+    void gdlPositionsBornees_data();
+    void gdlPositionsBornees();
     void gdlAuDelaDeLaVue();
     void nouveau_data();
     void nouveau();
@@ -203,9 +205,11 @@ void TestGrapheOuverture::refusGDL_data()
     QTest::newRow("classe negative") << "Meca" << 3 << QStringList{"-1 2 1 1 0"} << true;
     QTest::newRow("type 12") << "Meca" << 3 << QStringList{"1 2 12 1 0"} << true;
     QTest::newRow("vue 4") << "Meca" << 3 << QStringList{"1 2 1 4 0"} << true;
+    // A "Mecanisme" that is a path names no installed mechanism: the picture of
+    // class 1 is missing, and with no class the graph opens empty.
     QTest::newRow("mecanisme avec /") << "../Meca" << 3 << QStringList{} << true;
     QTest::newRow("mecanisme avec \\") << "Meca\\..\\Meca" << 3 << QStringList{} << true;
-    QTest::newRow("mecanisme ..") << ".." << 0 << QStringList{} << true;
+    QTest::newRow("mecanisme ..") << ".." << 0 << QStringList{} << false;
     // An empty mechanism name stays accepted: no class, nothing to find.
     QTest::newRow("mecanisme vide") << "" << 0 << QStringList{} << false;
     QTest::newRow("valeurs limites") << "Meca" << 3 << QStringList{"3 1 11 3 180", "0 0 0 0 0"} << false;
@@ -224,9 +228,15 @@ void TestGrapheOuverture::refusGDL()
     if (!refuse) {
         QVERIFY(script.Journal().isEmpty());
         QCOMPARE(f->NbrLiaison, liaisons.size());
+        QVERIFY(!f->DossierExercice.contains(QStringLiteral("..")));
+        QVERIFY(!f->MenuOutils->menuAction()->isVisible() || MecanismeValide(mecanisme));
         return;
     }
-    QCOMPARE(script.Textes(), QStringList{MessageGrapheRefuse()});
+    const QString message = MecanismeValide(mecanisme)
+        ? MessageGrapheRefuse()
+        : QStringLiteral("Le fichier \"1.bmp\" est manquant.\r\rImpossible d'ouvrir le graphe des liaisons de ce "
+                         "mécanisme.");
+    QCOMPARE(script.Textes(), QStringList{message});
     // Left empty: no class shown, no joint, nothing beyond the tables.
     for (int i = 1; i <= 9; ++i)
         QVERIFY(f->TabCe[i].Image->isHidden());
@@ -288,6 +298,41 @@ void TestGrapheOuverture::gdlPositionsExtremes()
     QVERIFY(f->ClientScrollBox->height() <= 4096);
     QVERIFY(f->ImageFond->Picture().width() <= 4096);
     f->LiaisonLiensDessiner();
+}
+
+void TestGrapheOuverture::gdlPositionsBornees_data()
+{
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("top");
+    QTest::addColumn<QPoint>("position"); // where the picture of class 2 stands
+    QTest::newRow("dans la zone") << "300" << "200" << QPoint(300, 200);
+    QTest::newRow("bord de la zone") << "4096" << "4096" << QPoint(4096, 4096);
+    QTest::newRow("au-delà") << "5000" << "100000" << QPoint(4096, 4096);
+    QTest::newRow("plus grand entier") << "2147483647" << "$7FFFFFFF" << QPoint(4096, 4096);
+    QTest::newRow("négatifs") << "-1" << "-2147483648" << QPoint(0, 0);
+}
+
+void TestGrapheOuverture::gdlPositionsBornees()
+{
+    // The positions that reach the pictures stay within the drawing area, so
+    // that no picture's far edge overflows when it is placed or redrawn.
+    QFETCH(QString, left);
+    QFETCH(QString, top);
+    QFETCH(QPoint, position);
+    const QString chemin = gdl(QStringLiteral("bornes.gdl"), QStringLiteral("Meca"), 3, {QStringLiteral("2 1 1 1 0")});
+    IniFile ini(chemin);
+    ini.WriteString(QStringLiteral("Ce2"), QStringLiteral("Left"), left);
+    ini.WriteString(QStringLiteral("Ce2"), QStringLiteral("Top"), top);
+    DialoguesScript script;
+    f->OuvrirGDL(chemin);
+    QVERIFY(script.Journal().isEmpty());
+    const TImageMouse *image = f->TabCe[2].Image;
+    QCOMPARE(image->pos(), position);
+    QVERIFY(image->geometry().right() >= image->geometry().left());
+    QVERIFY(image->geometry().bottom() >= image->geometry().top());
+    // Coloured again, the picture is redrawn where it stands.
+    f->CeConvertirBmpToImage(2);
+    QCOMPARE(image->pos(), position);
 }
 
 void TestGrapheOuverture::gdlAuDelaDeLaVue()

@@ -65,9 +65,10 @@ private slots:
     }
     void cleanupTestCase()
     {
-        for (const char *d : {"ressource", "Meca", "sansmecanisme"})
+        for (const char *d : {"ressource", "Meca", "sansmecanisme", "VICE"})
             QDir(racine + d).removeRecursively();
         QFile::remove(racine + "Meca.sch");
+        QFile::remove(racine + "VICE.SCH");
     }
 
     void grapheDesLiaisons()
@@ -88,6 +89,32 @@ private slots:
         QCOMPARE(vu.dossier, racine + QStringLiteral("Meca/graphe_des_liaisons/"));
         QCOMPARE(FormGrapheDesLiaisons, nullptr);
         QCOMPARE(script.Textes(), QStringList());
+    }
+
+    void descripteurEnCapitales()
+    {
+        // "VICE.SCH" as found on disk opens its graph exercise, not "VICE.sch".
+        ecrireTexte(racine + "VICE.SCH", "[EXERCICE]\r\nNom=Vice\r\nExo4=1\r\nValidite=1\r\n[MENU]\r\nDifficulte=1\r\n");
+        ecrireTexte(racine + "VICE/graphe_des_liaisons/condition.inf",
+                    "[NOMBRE DE CLASSES D EQUIVALENCE]\r\nCombien=3\r\n");
+        for (int i = 1; i <= 3; ++i)
+            ecrireImage(racine + QStringLiteral("VICE/graphe_des_liaisons/%1.bmp").arg(i), imageCe(80, 60));
+        DialoguesScript script;
+        TFormPrincipale principale(racine);
+        QCOMPARE(principale.NbMecanismes(), 2);
+        for (int i = 1; i <= principale.NbMecanismes(); ++i)
+            if (principale.Mecanisme(i).NomFichier == QLatin1String("VICE"))
+                principale.Mecanisme(i).ElementMenu->trigger();
+        QCOMPARE(principale.MecanismeCourant(), QStringLiteral("VICE"));
+        Vu vu;
+        regarder(vu, principale);
+        principale.MenuGraphe->trigger();
+        QFile::remove(racine + "VICE.SCH");
+        QDir(racine + "VICE").removeRecursively();
+        QCOMPARE(script.Textes(), QStringList());
+        QVERIFY(vu.ouverte);
+        QCOMPARE(vu.nbrCe, 3);
+        QCOMPARE(vu.dossier, racine + QStringLiteral("VICE/graphe_des_liaisons/"));
     }
 
     void sansMecanisme_data()

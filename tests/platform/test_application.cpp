@@ -2,7 +2,14 @@
 #include "platform/Dialogues.h"
 #include "platform/ErreurPlateforme.h"
 
+#include <QAbstractItemView>
+#include <QAction>
+#include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QHelpEvent>
@@ -12,6 +19,7 @@
 #include <QTest>
 #include <QToolTip>
 
+#include <memory>
 #include <unistd.h>
 
 class TestApplication : public QObject
@@ -138,6 +146,61 @@ private slots:
         QFETCH(QString, source);
         QFETCH(QString, francais);
         QCOMPARE(QCoreApplication::translate(contexte.toUtf8().constData(), source.toUtf8().constData()), francais);
+    }
+
+    // Every text that the file and colour dialogs show, offscreen: none is
+    // left in English.
+    void dialoguesDeQtSansAnglais_data()
+    {
+        QTest::addColumn<QString>("dialogue");
+        QTest::newRow("ouverture") << "ouverture";
+        QTest::newRow("enregistrement") << "enregistrement";
+        QTest::newRow("couleur") << "couleur";
+    }
+    void dialoguesDeQtSansAnglais()
+    {
+        QFETCH(QString, dialogue);
+        std::unique_ptr<QDialog> boite;
+        if (dialogue == QLatin1String("couleur")) {
+            auto *c = new QColorDialog;
+            c->setOption(QColorDialog::DontUseNativeDialog);
+            boite.reset(c);
+        } else {
+            auto *f = new QFileDialog(nullptr, QString(), QDir::tempPath());
+            f->setOption(QFileDialog::DontUseNativeDialog);
+            f->setAcceptMode(dialogue == QLatin1String("ouverture") ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+            boite.reset(f);
+        }
+        boite->show();
+        QVERIFY(QTest::qWaitForWindowExposed(boite.get()));
+        QStringList textes{boite->windowTitle()};
+        for (QWidget *w : boite->findChildren<QWidget *>()) {
+            textes << w->toolTip();
+            if (auto *l = qobject_cast<QLabel *>(w))
+                textes << l->text();
+            if (auto *b = qobject_cast<QAbstractButton *>(w))
+                textes << b->text();
+            if (auto *e = qobject_cast<QLineEdit *>(w))
+                textes << e->placeholderText();
+            if (auto *v = qobject_cast<QAbstractItemView *>(w)) {
+                if (QAbstractItemModel *m = v->model())
+                    for (int i = 0; i < m->columnCount(); ++i)
+                        textes << m->headerData(i, Qt::Horizontal).toString();
+            }
+            for (QAction *a : w->actions())
+                textes << a->text() << a->toolTip();
+        }
+        // Words of Qt's English texts in these dialogs (not French as well).
+        static const QRegularExpression anglais(QStringLiteral(
+            "\\b(Look|File|Files|Open|Save|Cancel|Back|Forward|Parent|Create|New|Folder|Directory|Rename|Delete|"
+            "Show|hidden|List|Detail|View|Name|Size|Date|Modified|Computer|Select|Colou?rs?|Hue|Red|"
+            "Green|Blue|Alpha|channel|Basic|Custom|Add|Pick|Screen|Recent|Places|Drive|Unknown|of)\\b"
+            "|\\S:$")); // French puts a space before a colon
+        for (QString t : std::as_const(textes)) {
+            t.remove(QLatin1Char('&'));
+            QVERIFY2(!anglais.match(t).hasMatch(), qPrintable(QStringLiteral("left in English: ") + t));
+        }
+        QVERIFY(textes.size() > 10);
     }
 
     void boutonsStandardEnFrancais()

@@ -1,10 +1,10 @@
 // The window description of the about box.
 #include "commun/demarrage/About.h"
 
+#include "commun/FichierExiste.h"
 #include "platform/Bitmap.h"
 #include "platform/TImage.h"
 
-#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -48,7 +48,7 @@ void TAboutBox::CreerFiche(const QString &logiciel, const QString &version)
     ProgramIcon->SetCenter(true);
     // The logo is built into the program; a build without it shows an empty frame.
     const QString logo = QStringLiteral(":/images/logo.jpg");
-    if (QFile::exists(logo))
+    if (FichierExiste(logo))
         ProgramIcon->SetPicture(ChargerBitmap(logo));
 
     const int xLegende = 138, xValeur = 210;

@@ -1,8 +1,4 @@
-// The vice's pictures: the technical drawing (black on white, hatching, balloons),
-// the key pictures made from the same zones, and each class drawn alone.
-
-#include "Etau.h"
-#include "EtauDessin.h"
+#include "DessinMecanisme.h"
 
 #include "Ecriture.h"
 #include "Trace.h"
@@ -11,15 +7,15 @@
 #include <QPainter>
 #include <QtMath>
 
-namespace etau {
+namespace mecanisme {
 
 namespace {
 
-QPainterPath partieVue(const QList<int> &dessinees, int rang)
+QPainterPath partieVue(const Description &d, const QList<int> &dessinees, int rang)
 {
-    QPainterPath vu = formes()[dessinees[rang]].contour;
+    QPainterPath vu = d.formes[dessinees[rang]].contour;
     for (int j = rang + 1; j < dessinees.size(); ++j)
-        vu = vu.subtracted(formes()[dessinees[j]].contour);
+        vu = vu.subtracted(d.formes[dessinees[j]].contour);
     return vu;
 }
 
@@ -52,7 +48,8 @@ QFont police(int pixels, bool gras, bool lisse)
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPixelSize(pixels);
     f.setBold(gras);
-    if (!lisse) f.setStyleStrategy(QFont::NoAntialias);
+    if (!lisse)
+        f.setStyleStrategy(QFont::NoAntialias);
     return f;
 }
 
@@ -66,52 +63,49 @@ void traitAxe(QPainter &p, QPointF a, QPointF b, double epaisseur)
 
 } // namespace
 
-void dessinerSection(QPainter &p, const QList<int> &dessinees, const StyleDessin &style)
+void dessinerSection(QPainter &p, const Description &d, const QList<int> &dessinees, const StyleDessin &style)
 {
     const double e = style.epaisseur;
+    QList<QPainterPath> vus;
+    for (int rang = 0; rang < dessinees.size(); ++rang)
+        vus.append(partieVue(d, dessinees, rang));
     for (int rang = 0; rang < dessinees.size(); ++rang) {
-        const Forme &f = formes()[dessinees[rang]];
+        const Forme &f = d.formes[dessinees[rang]];
         if (f.pasHachure > 0)
-            hachurer(p, partieVue(dessinees, rang), f.angleHachure, f.pasHachure, e * 0.5);
+            hachurer(p, vus[rang], f.angleHachure, f.pasHachure, e * 0.5);
     }
-    // Thin lines: thread roots, seen only where their shape is.
-    for (int rang = 0; rang < dessinees.size(); ++rang) {
-        const Forme &f = formes()[dessinees[rang]];
-        const QPainterPath vu = partieVue(dessinees, rang);
+    // Thin lines (thread roots), seen only where a shape of their piece is.
+    for (const TraitFin &t : d.traitsFins) {
+        QPainterPath vu;
+        for (int rang = 0; rang < dessinees.size(); ++rang)
+            if (d.formes[dessinees[rang]].piece == t.piece)
+                vu = vu.united(vus[rang]);
+        if (vu.isEmpty())
+            continue;
         p.save();
         p.setClipPath(vu, Qt::IntersectClip);
         p.setPen(stylo(e * 0.5));
-        if (pieces()[f.piece].numero == 3) {
-            p.drawLine(QPointF(470, 316), QPointF(787, 316));
-            p.drawLine(QPointF(470, 344), QPointF(787, 344));
-            p.drawLine(QPointF(470, 312), QPointF(470, 348));
-        } else if (pieces()[f.piece].numero == 7) {
-            const QRectF b = f.contour.boundingRect();
-            const double y = b.center().y();
-            p.drawLine(QPointF(b.left() + 9, y - 3.5), QPointF(b.right() - 9, y - 3.5));
-            p.drawLine(QPointF(b.left() + 9, y + 3.5), QPointF(b.right() - 9, y + 3.5));
-        }
+        p.drawLine(t.ligne);
         p.restore();
     }
     p.setBrush(Qt::NoBrush);
     p.setPen(stylo(e));
-    for (int rang = 0; rang < dessinees.size(); ++rang)
-        p.drawPath(partieVue(dessinees, rang));
+    for (const QPainterPath &vu : vus)
+        p.drawPath(vu);
     if (style.axes) {
-        bool vis = false, levier = false;
-        for (int i : dessinees) {
-            vis = vis || pieces()[formes()[i].piece].numero == 3;
-            levier = levier || pieces()[formes()[i].piece].numero == 4;
+        for (const Axe &a : d.axes) {
+            const bool dessinee = std::any_of(dessinees.begin(), dessinees.end(),
+                                              [&](int i) { return d.formes[i].piece == a.piece; });
+            if (dessinee)
+                traitAxe(p, a.ligne.p1(), a.ligne.p2(), e * 0.5);
         }
-        if (vis) traitAxe(p, QPointF(188, 330), QPointF(806, 330), e * 0.5);
-        if (levier) traitAxe(p, QPointF(240, 128), QPointF(240, 532), e * 0.5);
     }
 }
 
-void dessinerBulles(QPainter &p, bool lisse)
+void dessinerBulles(QPainter &p, const Description &d, bool lisse)
 {
     p.setFont(police(15, true, lisse));
-    for (const Piece &piece : pieces()) {
+    for (const Piece &piece : d.pieces) {
         const QPointF cible = piece.repere, centre = piece.bulle;
         const QLineF ligne(centre, cible);
         const QPointF bord = ligne.pointAt(13.0 / ligne.length());
@@ -126,25 +120,28 @@ void dessinerBulles(QPainter &p, bool lisse)
     p.setBrush(Qt::NoBrush);
 }
 
-void dessinerCartouche(QPainter &p, bool lisse)
+void dessinerCartouche(QPainter &p, const Description &d, bool lisse)
 {
+    // Bottom right corner of the sheet, 300 × 72.
+    const double x = d.taille.width() - 310, y = d.taille.height() - 80;
     p.setPen(stylo(2));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(590, 520, 300, 72));
+    p.drawRect(QRectF(x, y, 300, 72));
     p.setPen(stylo(1));
-    p.drawLine(QPointF(590, 552), QPointF(890, 552));
-    p.drawLine(QPointF(760, 552), QPointF(760, 592));
+    p.drawLine(QPointF(x, y + 32), QPointF(x + 300, y + 32));
+    p.drawLine(QPointF(x + 170, y + 32), QPointF(x + 170, y + 72));
     p.setFont(police(17, true, lisse));
-    p.drawText(QRectF(590, 520, 300, 32), Qt::AlignCenter, QStringLiteral("ÉTAU DE SERRAGE"));
+    p.drawText(QRectF(x, y, 300, 32), Qt::AlignCenter, d.titre);
     p.setFont(police(13, false, lisse));
-    p.drawText(QRectF(598, 552, 162, 40), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Coupe longitudinale"));
-    p.drawText(QRectF(760, 552, 130, 40), Qt::AlignCenter, QStringLiteral("Échelle 1:2"));
+    p.drawText(QRectF(x + 8, y + 32, 162, 40), Qt::AlignVCenter | Qt::AlignLeft, d.vue);
+    p.drawText(QRectF(x + 170, y + 32, 130, 40), Qt::AlignCenter, d.echelle);
 }
 
-QList<int> toutesLesFormes()
+QList<int> toutesLesFormes(const Description &d)
 {
     QList<int> toutes;
-    for (int i = 0; i < formes().size(); ++i) toutes.append(i);
+    for (int i = 0; i < d.formes.size(); ++i)
+        toutes.append(i);
     return toutes;
 }
 
@@ -165,22 +162,23 @@ QImage noirEtBlanc(const QImage &image)
 
 } // namespace
 
-QImage plan()
+QImage plan(const Mecanisme &m)
 {
-    QImage image(tailleDessin(), QImage::Format_RGB32);
+    const Description &d = m.d();
+    QImage image(d.taille, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
     trace::preparer(p);
-    dessinerSection(p, toutesLesFormes(), StyleDessin{2, true});
-    dessinerBulles(p, false);
-    dessinerCartouche(p, false);
+    dessinerSection(p, d, toutesLesFormes(d), StyleDessin{2, true});
+    dessinerBulles(p, d, false);
+    dessinerCartouche(p, d, false);
     p.end();
     return noirEtBlanc(image);
 }
 
-QImage trame(const QList<QColor> &couleurZone)
+QImage trame(const Mecanisme &m, const QList<QColor> &couleurZone)
 {
-    const Decoupage &d = decoupage();
+    const Decoupage &d = m.decoupage();
     QImage image(d.largeur, d.hauteur, QImage::Format_RGB32);
     for (int y = 0; y < d.hauteur; ++y) {
         QRgb *ligne = reinterpret_cast<QRgb *>(image.scanLine(y));
@@ -192,39 +190,44 @@ QImage trame(const QList<QColor> &couleurZone)
     return image.convertToFormat(QImage::Format_RGB888);
 }
 
-QImage trameZones()
+QImage trameZones(const Mecanisme &m)
 {
     QList<QColor> c;
-    for (const Zone &z : decoupage().zones) c.append(z.cle);
-    return trame(c);
+    for (const Zone &z : m.decoupage().zones)
+        c.append(z.cle);
+    return trame(m, c);
 }
 
-QImage tramePieces()
+QImage tramePieces(const Mecanisme &m)
 {
     QList<QColor> c;
-    for (const Zone &z : decoupage().zones) c.append(clePiece(formes()[z.forme].piece));
-    return trame(c);
+    for (int z = 0; z < m.decoupage().zones.size(); ++z)
+        c.append(clePiece(m.pieceDeZone(z)));
+    return trame(m, c);
 }
 
-QImage trameClasses()
+QImage trameClasses(const Mecanisme &m)
 {
     QList<QColor> c;
-    for (const Zone &z : decoupage().zones) c.append(cleClasse(formes()[z.forme].classe));
-    return trame(c);
+    for (int z = 0; z < m.decoupage().zones.size(); ++z)
+        c.append(cleClasse(m.classeDeZone(z)));
+    return trame(m, c);
 }
 
-QImage dessinClasse(int classe)
+QImage dessinClasse(const Mecanisme &m, int classe)
 {
+    const Description &d = m.d();
     // One scale for every class so that the pupil sees the parts' true sizes;
     // room is left for the colour square (top left) and the bâti mark (bottom right).
-    constexpr double echelle = 0.42;
+    const double echelle = d.echelleClasses;
     constexpr int margeHaut = 14, margeBas = 26;
     QList<int> dessinees;
     QRectF boite;
-    for (int i = 0; i < formes().size(); ++i) {
-        if (formes()[i].classe != classe) continue;
+    for (int i = 0; i < d.formes.size(); ++i) {
+        if (d.formes[i].classe != classe)
+            continue;
         dessinees.append(i);
-        boite = boite.united(formes()[i].contour.boundingRect());
+        boite = boite.united(d.formes[i].contour.boundingRect());
     }
     if (dessinees.isEmpty())
         throw ErreurGeneration(QStringLiteral("Classe %1 sans pièce").arg(classe + 1));
@@ -233,25 +236,30 @@ QImage dessinClasse(int classe)
     // The number of each part in a small balloon joined to it: where the drawing's
     // own balloon points, moved a little toward that balloon; for another copy of
     // the part (its balloon points elsewhere), just right of the copy.
-    struct Etiquette { QPointF cible, centre; int numero; };
+    struct Etiquette
+    {
+        QPointF cible, centre;
+        int numero;
+    };
     QList<Etiquette> etiquettes;
     QList<int> numerotees;
     double droite = 0;
     for (int i : dessinees) {
-        const int piece = formes()[i].piece;
-        if (numerotees.contains(piece)) continue;
+        const int piece = d.formes[i].piece;
+        if (numerotees.contains(piece))
+            continue;
         numerotees.append(piece);
-        const QPointF repere = pieces()[piece].repere;
+        const QPointF repere = d.pieces[piece].repere;
         bool dedans = false;
         for (int j : dessinees)
-            dedans = dedans || (formes()[j].piece == piece && formes()[j].contour.contains(repere));
-        Etiquette e{{}, {}, pieces()[piece].numero};
+            dedans = dedans || (d.formes[j].piece == piece && d.formes[j].contour.contains(repere));
+        Etiquette e{{}, {}, d.pieces[piece].numero};
         if (dedans) {
-            const QLineF versBulle(repere, pieces()[piece].bulle);
+            const QLineF versBulle(repere, d.pieces[piece].bulle);
             e.cible = versImage(repere);
             e.centre = e.cible + (versBulle.p2() - versBulle.p1()) / versBulle.length() * 16.0;
         } else {
-            const QRectF copie = formes()[i].contour.boundingRect();
+            const QRectF copie = d.formes[i].contour.boundingRect();
             e.cible = versImage(QPointF(copie.right() - 2, copie.center().y()));
             e.centre = e.cible + QPointF(16, 0);
         }
@@ -267,7 +275,7 @@ QImage dessinClasse(int classe)
     p.translate(margeHaut, margeHaut);
     p.scale(echelle, echelle);
     p.translate(-boite.topLeft());
-    dessinerSection(p, dessinees, StyleDessin{1.6 / echelle, false});
+    dessinerSection(p, d, dessinees, StyleDessin{1.6 / echelle, false});
     p.resetTransform();
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPixelSize(10);
@@ -286,4 +294,4 @@ QImage dessinClasse(int classe)
     return image.convertToFormat(QImage::Format_RGB888);
 }
 
-} // namespace etau
+} // namespace mecanisme

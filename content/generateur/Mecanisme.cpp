@@ -1,0 +1,225 @@
+#include "Mecanisme.h"
+
+#include "Ecriture.h"
+#include "Trace.h"
+
+#include <QPainter>
+#include <QSet>
+#include <algorithm>
+
+namespace mecanisme {
+
+QPainterPath rect(double x0, double y0, double x1, double y1)
+{
+    QPainterPath p;
+    p.addRect(QRectF(x0, y0, x1 - x0, y1 - y0));
+    return p;
+}
+
+QPainterPath poly(std::initializer_list<QPointF> points)
+{
+    QPainterPath p;
+    p.addPolygon(QPolygonF(QList<QPointF>(points)));
+    p.closeSubpath();
+    return p;
+}
+
+QPainterPath cercle(QPointF centre, double rayon)
+{
+    QPainterPath p;
+    p.addEllipse(centre, rayon, rayon);
+    return p;
+}
+
+QPainterPath anneau(QPointF centre, double rInterieur, double rExterieur)
+{
+    return cercle(centre, rExterieur).subtracted(cercle(centre, rInterieur));
+}
+
+QPainterPath barre(QPointF a, QPointF b, double largeur)
+{
+    const QLineF ligne(a, b);
+    const QLineF normale = ligne.normalVector().unitVector();
+    const QPointF d = (normale.p2() - normale.p1()) * (largeur / 2.0);
+    QPainterPath p;
+    p.addPolygon(QPolygonF({a + d, b + d, b - d, a - d}));
+    p.closeSubpath();
+    return p;
+}
+
+namespace {
+
+QColor couleurDistincte(int i, int saturation, int valeur, int decalage)
+{
+    return QColor::fromHsv((decalage + i * 47) % 360, saturation, valeur);
+}
+
+// Each shape's area, later shapes hiding earlier ones, with the outlines of what
+// is seen of each shape drawn in black over them.
+QImage etiquettes(const Description &d)
+{
+    const QList<Forme> &f = d.formes;
+    if (f.size() >= 255)
+        throw ErreurGeneration(QStringLiteral("%1 : trop de formes").arg(d.dossier));
+    QImage image(d.taille, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    trace::preparer(p);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < f.size(); ++i) {
+        p.setBrush(QColor::fromRgb(0, 0, i + 1));
+        p.drawPath(f[i].contour);
+    }
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::black, 1));
+    for (int i = 0; i < f.size(); ++i) {
+        QPainterPath vu = f[i].contour;
+        for (int j = i + 1; j < f.size(); ++j)
+            vu = vu.subtracted(f[j].contour);
+        p.drawPath(vu);
+    }
+    return image;
+}
+
+Decoupage decouper(const Description &d)
+{
+    const QImage image = etiquettes(d);
+    Decoupage r;
+    r.largeur = image.width();
+    r.hauteur = image.height();
+    r.pixels.fill(0, r.largeur * r.hauteur);
+    auto couleur = [&](int index) {
+        return reinterpret_cast<const QRgb *>(image.constScanLine(index / r.largeur))[index % r.largeur] & 0xFFFFFFu;
+    };
+    auto forme = [&](int index) {
+        const QRgb c = couleur(index);
+        if (c == 0xFFFFFFu || c == 0)
+            return -1;
+        return int(qBlue(c)) - 1;
+    };
+    // Connected areas of each shape (4-neighbours); tiny slivers along outlines
+    // count as lines.
+    QList<int> composante(r.largeur * r.hauteur, -1);
+    struct Trouvee
+    {
+        int forme;
+        QPoint coin;
+        QList<int> pixels;
+    };
+    QList<Trouvee> trouvees;
+    for (int i = 0; i < r.largeur * r.hauteur; ++i) {
+        const int fi = forme(i);
+        if (fi < 0 || composante[i] >= 0)
+            continue;
+        Trouvee t{fi, QPoint(i % r.largeur, i / r.largeur), {}};
+        QList<int> pile = {i};
+        composante[i] = int(trouvees.size());
+        while (!pile.isEmpty()) {
+            const int k = pile.takeLast();
+            t.pixels.append(k);
+            const int x = k % r.largeur, y = k / r.largeur;
+            const int voisins[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+            for (const auto &v : voisins) {
+                if (v[0] < 0 || v[1] < 0 || v[0] >= r.largeur || v[1] >= r.hauteur)
+                    continue;
+                const int n = v[1] * r.largeur + v[0];
+                if (composante[n] < 0 && forme(n) == fi) {
+                    composante[n] = composante[i];
+                    pile.append(n);
+                }
+            }
+        }
+        trouvees.append(t);
+    }
+    // Zones numbered part by part in the order of the parts list, then from top
+    // to bottom and left to right.
+    QList<int> ordre;
+    for (int i = 0; i < trouvees.size(); ++i)
+        if (trouvees[i].pixels.size() >= 30)
+            ordre.append(i);
+    std::sort(ordre.begin(), ordre.end(), [&](int a, int b) {
+        const Trouvee &ta = trouvees[a], &tb = trouvees[b];
+        const int pa = d.formes[ta.forme].piece, pb = d.formes[tb.forme].piece;
+        if (pa != pb)
+            return pa < pb;
+        if (ta.coin.y() != tb.coin.y())
+            return ta.coin.y() < tb.coin.y();
+        return ta.coin.x() < tb.coin.x();
+    });
+    // Lines, and slivers too small to be a zone, are black in the key pictures.
+    for (int i = 0; i < r.largeur * r.hauteur; ++i)
+        if (couleur(i) != 0xFFFFFFu)
+            r.pixels[i] = -1;
+    QSet<QRgb> vues;
+    for (int n = 0; n < ordre.size(); ++n) {
+        const Trouvee &t = trouvees[ordre[n]];
+        const QColor cle = couleurDistincte(n, 190, 235, 11);
+        if (vues.contains(cle.rgb()) || cle == QColor(Qt::white) || cle == QColor(Qt::black))
+            throw ErreurGeneration(QStringLiteral("%1 : couleurs de zones non distinctes").arg(d.dossier));
+        vues.insert(cle.rgb());
+        r.zones.append({t.forme, cle});
+        for (int k : t.pixels)
+            r.pixels[k] = n + 1;
+    }
+    // Every shape shows at least one zone, and every balloon points at its part.
+    for (int i = 0; i < d.formes.size(); ++i) {
+        const bool presente = std::any_of(r.zones.begin(), r.zones.end(), [i](const Zone &z) { return z.forme == i; });
+        if (!presente)
+            throw ErreurGeneration(QStringLiteral("%1 : forme %2 sans zone visible").arg(d.dossier).arg(i));
+    }
+    for (int p = 0; p < d.pieces.size(); ++p) {
+        const QPoint q = d.pieces[p].repere;
+        const int z = q.x() >= 0 && q.y() >= 0 && q.x() < r.largeur && q.y() < r.hauteur ? r.zoneEn(q.x(), q.y()) : -1;
+        if (z < 0 || d.formes[r.zones[z].forme].piece != p)
+            throw ErreurGeneration(
+                QStringLiteral("%1 : le repère %2 ne désigne pas sa pièce").arg(d.dossier).arg(d.pieces[p].numero));
+    }
+    return r;
+}
+
+void verifier(const Description &d)
+{
+    auto erreur = [&](const QString &m) { throw ErreurGeneration(d.dossier + QStringLiteral(" : ") + m); };
+    if (d.classes.size() < 2 || d.classes.size() > 9)
+        erreur(QStringLiteral("de 2 à 9 classes"));
+    if (d.liaisons.size() < 1 || d.liaisons.size() > 20)
+        erreur(QStringLiteral("de 1 à 20 liaisons"));
+    for (const Forme &f : d.formes)
+        if (f.piece < 0 || f.piece >= d.pieces.size() || f.classe < 0 || f.classe >= d.classes.size())
+            erreur(QStringLiteral("forme hors des listes"));
+    for (int p = 0; p < d.pieces.size(); ++p)
+        if (std::none_of(d.formes.begin(), d.formes.end(), [p](const Forme &f) { return f.piece == p; }))
+            erreur(QStringLiteral("pièce %1 sans forme").arg(d.pieces[p].numero));
+    for (int c = 0; c < d.classes.size(); ++c)
+        if (std::none_of(d.formes.begin(), d.formes.end(), [c](const Forme &f) { return f.classe == c; }))
+            erreur(QStringLiteral("classe %1 sans pièce").arg(c + 1));
+    for (const Liaison &l : d.liaisons)
+        if (l.ce1 < 1 || l.ce2 < 1 || l.ce1 > d.classes.size() || l.ce2 > d.classes.size() || l.ce1 == l.ce2 ||
+            l.type < 1 || l.type > 11 || l.vue < 1 || l.vue > 3 || l.rotation < -180 || l.rotation > 180)
+            erreur(QStringLiteral("liaison du graphe corrigé incomplète"));
+}
+
+} // namespace
+
+Mecanisme::Mecanisme(Description description) : m_description(std::move(description))
+{
+    verifier(m_description);
+}
+
+const Decoupage &Mecanisme::decoupage() const
+{
+    if (!m_decoupage)
+        m_decoupage = std::make_shared<const Decoupage>(decouper(m_description));
+    return *m_decoupage;
+}
+
+QColor clePiece(int piece)
+{
+    return couleurDistincte(piece, 150, 250, 200);
+}
+QColor cleClasse(int classe)
+{
+    return QColor::fromHsv((30 + classe * 90 + (classe / 4) * 45) % 360, 110, 245);
+}
+
+} // namespace mecanisme

@@ -1,0 +1,193 @@
+// The piston pump: a crank disc turned by its handle drives, through the
+// connecting rod, a piston along the cylinder of the body. The section is drawn
+// in the plane of the motion: the three pivots are seen along their axes, the
+// piston's axis lies along x.
+
+#include "PompePiston.h"
+
+#include <QtMath>
+
+namespace pompepiston {
+
+using namespace mecanisme;
+
+namespace {
+
+enum NumeroPiece {
+    corps, coussinet, culasse, visChc, plateau, maneton, poignee, bielle, bague, piston, axePiston, segment
+};
+enum NumeroClasse { bati, classeManivelle, classeBielle, classePiston };
+
+// The mechanism in the position drawn: crank at 45° above the axis.
+const QPointF O(200, 300);                  // axis of the crank
+constexpr double rayonManivelle = 70, longueurBielle = 250, angle = 45;
+const QPointF P(O.x() + rayonManivelle * std::cos(qDegreesToRadians(angle)),
+                O.y() - rayonManivelle * std::sin(qDegreesToRadians(angle)));  // crank pin
+const QPointF Q(P.x() + std::sqrt(longueurBielle * longueurBielle - (O.y() - P.y()) * (O.y() - P.y())),
+                O.y());                     // piston pin
+const QPointF H(O.x() + 78 * std::cos(qDegreesToRadians(angle + 150)),
+                O.y() - 78 * std::sin(qDegreesToRadians(angle + 150)));  // handle
+
+// Socket-head screw holding the cylinder head, at height y.
+QPainterPath visTeteCylindrique(double y)
+{
+    // The shank goes a little into the head, so that no seam is left where the
+    // head bears on the cylinder head.
+    return rect(628, y - 5, 714, y + 5).united(rect(710, y - 10, 726, y + 10));
+}
+
+Textes textes()
+{
+    Textes t;
+    t.presentation = QStringLiteral(R"(<p>Cette pompe à piston aspire un liquide et le refoule sous pression, comme
+les anciennes pompes à eau des jardins ou les petits compresseurs. On la fait fonctionner à la main en tournant
+la poignée du plateau-manivelle&nbsp;: à chaque tour, le piston fait un aller et retour dans le cylindre.</p>)");
+    t.fonctionnement = QStringLiteral(R"(<p>Le corps&nbsp;1 est la pièce principale&nbsp;: il porte le palier de la
+manivelle, le cylindre et la semelle qui le fixe. Le plateau-manivelle&nbsp;5 tourne dans le coussinet en
+bronze&nbsp;2, emmanché dans le palier du corps. On le fait tourner avec la poignée&nbsp;7. Le maneton&nbsp;6, emmanché
+dans le plateau loin de son axe, décrit un cercle.</p>
+<p>La bielle&nbsp;8 relie le maneton au piston. Ses deux têtes reçoivent une bague en bronze&nbsp;9 qui tourne sur
+le maneton d'un côté et sur l'axe de piston&nbsp;11 de l'autre. Ainsi le mouvement de rotation du plateau est
+transformé en mouvement de translation alternatif du piston&nbsp;10&nbsp;: c'est le système bielle-manivelle.</p>
+<p>Le piston coulisse dans le cylindre du corps. Les deux segments&nbsp;12 font l'étanchéité entre le piston et le
+cylindre. Quand le piston recule, il aspire le liquide dans la chambre de la culasse&nbsp;3&nbsp;; quand il avance,
+il le refoule. Les clapets qui laissent entrer et sortir le liquide sont dans la culasse, hors du plan de
+coupe&nbsp;: ils ne sont pas dessinés. La culasse est fixée sur le corps par quatre vis&nbsp;4.</p>)");
+    t.aideDecodage = QStringLiteral(R"(<li>Les axes, le maneton et la poignée sont coupés perpendiculairement à leur
+axe&nbsp;: on voit des disques hachurés.</li>
+<li>Le plateau-manivelle apparaît en deux morceaux&nbsp;: le disque et son arbre au centre du coussinet.</li>
+<li>Les segments sont logés dans les gorges du piston, en haut et en bas de la coupe.</li>
+)");
+    t.aideClasses = QStringLiteral(R"(<li>Pendant un tour de manivelle, suivez chaque pièce&nbsp;: lesquelles tournent
+autour de l'axe du palier, lesquelles vont et viennent, laquelle fait les deux à la fois&nbsp;?</li>
+<li>Une bague emmanchée dans une pièce appartient à la classe de cette pièce.</li>
+)");
+    t.aideGraphe = QStringLiteral(R"(<h2>Les liaisons</h2>
+<ul>
+<li>Bâti et manivelle&nbsp;: pivot, le plateau tourne dans le coussinet du corps.</li>
+<li>Manivelle et bielle&nbsp;: pivot, autour du maneton.</li>
+<li>Bielle et piston&nbsp;: pivot, autour de l'axe de piston.</li>
+<li>Piston et bâti&nbsp;: pivot glissant, le piston coulisse et peut tourner dans le cylindre.</li>
+</ul>
+<h2>Une boucle fermée&nbsp;: plan ou espace&nbsp;?</h2>
+<p>Les quatre liaisons forment une boucle&nbsp;: bâti, manivelle, bielle, piston, et retour au bâti. Dans ce cas le
+résultat dépend de la façon dont on regarde le mécanisme.</p>
+<p><b>Dans le plan</b> du dessin, chaque pivot est vu le long de son axe (2 inconnues) et le pivot glissant dans
+sa vue de face (2 inconnues)&nbsp;: is = 2 + 2 + 2 + 2 = 8, n = 3, et il y a une seule mobilité, la rotation de la
+manivelle&nbsp;: h = 1 + 0 + 8 − 3 × 3 = 0. Le mécanisme est isostatique dans le plan.</p>
+<p><b>Dans l'espace</b>, chaque pivot a 5 inconnues et le pivot glissant 4&nbsp;: is = 5 + 5 + 5 + 4 = 19. Il y a
+toujours la mobilité utile (me = 1), et une mobilité interne&nbsp;: le piston peut tourner sur lui-même dans le
+cylindre sans rien changer (mi = 1). h = 1 + 1 + 19 − 6 × 3 = 3&nbsp;: le mécanisme est hyperstatique d'ordre 3.</p>
+<p>Pourquoi&nbsp;? Dans l'espace, les trois axes des pivots doivent être exactement parallèles, et perpendiculaires
+à l'axe du cylindre. Le calcul dit qu'il faut imposer trois conditions de position à la fabrication. Si
+elles ne sont pas respectées, les pièces forcent. C'est pourquoi on usine avec précision l'alésage du palier et
+celui du cylindre, ou on laisse un peu de jeu dans les liaisons.</p>)");
+    return t;
+}
+
+} // namespace
+
+Description description()
+{
+    Description d;
+    d.dossier = QStringLiteral("PompePiston");
+    d.nom = QStringLiteral("Pompe à piston");
+    d.difficulte = 3;
+    d.titre = QStringLiteral("POMPE À PISTON");
+    d.vue = QStringLiteral("Coupe longitudinale");
+    d.echelle = QStringLiteral("Échelle 1:2");
+    d.image = QStringLiteral("pompepiston.png");
+    d.taille = QSize(900, 600);
+    d.echelleClasses = 0.6;
+    const QPoint p = P.toPoint(), q = Q.toPoint(), h = H.toPoint();
+    d.pieces = {
+        {1, QStringLiteral("Corps"), 1, QStringLiteral("EN-GJL-250"),
+         QStringLiteral("Cylindre, palier et semelle venus de fonderie"), {470, 485}, {470, 555}},
+        {2, QStringLiteral("Coussinet"), 1, QStringLiteral("CuSn8"),
+         QStringLiteral("Emmanché à force dans le palier du corps"), {200, 276}, {120, 175}},
+        {3, QStringLiteral("Culasse"), 1, QStringLiteral("EN AW-2017"),
+         QStringLiteral("Ferme le cylindre, porte les clapets (hors du plan de coupe)"), {690, 300}, {790, 300}},
+        {4, QStringLiteral("Vis à tête cylindrique"), 4, QStringLiteral("Acier classe 8.8"),
+         QStringLiteral("CHc M8 – 40, fixent la culasse sur le corps"), {718, 205}, {790, 190}},
+        {5, QStringLiteral("Plateau-manivelle"), 1, QStringLiteral("C45"),
+         QStringLiteral("Arbre et plateau d'une seule pièce"), {150, 240}, {60, 175}},
+        {6, QStringLiteral("Maneton"), 1, QStringLiteral("C45"),
+         QStringLiteral("Emmanché à force dans le plateau"), p, {p.x(), 150}},
+        {7, QStringLiteral("Poignée"), 1, QStringLiteral("Hêtre"),
+         QStringLiteral("Vissée sur le plateau"), h, {45, 370}},
+        {8, QStringLiteral("Bielle"), 1, QStringLiteral("C35"),
+         QStringLiteral("Transforme la rotation du plateau en translation du piston"),
+         ((P + Q) / 2).toPoint(), {372, 160}},
+        {9, QStringLiteral("Bague"), 2, QStringLiteral("CuSn8"),
+         QStringLiteral("Emmanchée dans une tête de la bielle"), {q.x(), q.y() - 11}, {470, 160}},
+        {10, QStringLiteral("Piston"), 1, QStringLiteral("EN AW-4032"),
+         QStringLiteral("Coulisse et peut tourner dans le cylindre"), {510, 264}, {565, 160}},
+        {11, QStringLiteral("Axe de piston"), 1, QStringLiteral("C45 trempé"),
+         QStringLiteral("Monté serré dans le piston"), q, {430, 430}},
+        {12, QStringLiteral("Segment"), 2, QStringLiteral("EN-GJL-200"),
+         QStringLiteral("Étanchéité entre le piston et le cylindre"), {533, 339}, {575, 440}},
+    };
+    d.classes = {
+        {QStringLiteral("Bâti"), QStringLiteral("Bâti : corps 1, coussinet 2, culasse 3 et vis 4"), QColor(0, 0, 255),
+         {0, 0}},
+        {QStringLiteral("Manivelle"), QStringLiteral("Manivelle : plateau-manivelle 5, maneton 6 et poignée 7"),
+         QColor(255, 0, 0), {0, 1}},
+        {QStringLiteral("Bielle"), QStringLiteral("Bielle : bielle 8 et ses deux bagues 9"), QColor(0, 128, 0), {1, 1}},
+        {QStringLiteral("Piston"), QStringLiteral("Piston : piston 10, axe de piston 11 et segments 12"),
+         QColor(255, 0, 255), {1, 0}},
+    };
+    // The pivots' axes are perpendicular to the drawing: each is seen along its
+    // axis, in the "Droite" view; the piston's axis lies along x, in "Face".
+    d.liaisons = {
+        {1, 2, 1, 2, 0},  // pivot of the crank in the body's bearing
+        {2, 3, 1, 2, 0},  // pivot of the rod on the crank pin
+        {3, 4, 1, 2, 0},  // pivot of the rod on the piston pin
+        {4, 1, 4, 1, 0},  // pivot glissant of the piston in the cylinder
+    };
+
+    QList<Forme> &f = d.formes;
+    // The crank disc lies behind the body's bearing, which hides its middle.
+    f.append({plateau, classeManivelle, cercle(O, 95), 135, 9});
+    const QPainterPath bore = rect(335, 255, 650, 345);
+    const QPainterPath cylindre = rect(335, 237, 650, 363).united(rect(620, 185, 650, 415)).subtracted(bore);
+    const QPainterPath palier = anneau(O, 28, 42).united(rect(180, 335, 220, 470));
+    const QPainterPath pieds = rect(350, 363, 390, 470).united(rect(610, 363, 650, 470)).united(rect(90, 470, 690, 500));
+    f.append({corps, bati, cylindre.united(palier).united(pieds), 45, 9});
+    f.append({coussinet, bati, anneau(O, 20, 28), 135, 3});
+    f.append({plateau, classeManivelle, cercle(O, 20), 135, 9});
+    f.append({poignee, classeManivelle, cercle(H, 13), 45, 6});
+    f.append({culasse, bati, rect(650, 185, 710, 415).subtracted(rect(650, 275, 672, 325)), 135, 9});
+    f.append({visChc, bati, visTeteCylindrique(205), 0, 0});
+    f.append({visChc, bati, visTeteCylindrique(395), 0, 0});
+    // The piston, open toward the crank, with its two ring grooves near the crown.
+    QPainterPath corpsPiston = rect(457, 256, 560, 344).subtracted(rect(457, 273, 522, 327));
+    QList<QPainterPath> gorges;
+    for (double x : {529.0, 545.0})
+        for (double y : {256.0, 333.0})
+            gorges.append(rect(x, y, x + 9, y + 11));
+    for (const QPainterPath &g : gorges) corpsPiston = corpsPiston.subtracted(g);
+    f.append({piston, classePiston, corpsPiston, 135, 7});
+    for (const QPainterPath &g : gorges) f.append({segment, classePiston, g, 45, 3});
+    const QPainterPath corpsBielle =
+        cercle(P, 22).united(cercle(Q, 20)).united(barre(P, Q, 18)).subtracted(cercle(P, 14)).subtracted(cercle(Q, 13));
+    f.append({bielle, classeBielle, corpsBielle, 45, 6});
+    f.append({bague, classeBielle, anneau(P, 10, 14), 135, 3});
+    f.append({bague, classeBielle, anneau(Q, 9, 13), 135, 3});
+    f.append({maneton, classeManivelle, cercle(P, 10), 45, 4});
+    f.append({axePiston, classePiston, cercle(Q, 9), 45, 4});
+
+    d.axes = {
+        {corps, QLineF(320, O.y(), 735, O.y())},                   // axis of the cylinder
+        {plateau, QLineF(O.x() - 50, O.y(), O.x() + 50, O.y())},   // centre lines of the bearing
+        {plateau, QLineF(O.x(), O.y() - 50, O.x(), O.y() + 50)},
+        {maneton, QLineF(P.x() - 30, P.y(), P.x() + 30, P.y())},
+        {maneton, QLineF(P.x(), P.y() - 30, P.x(), P.y() + 30)},
+        {axePiston, QLineF(Q.x(), Q.y() - 28, Q.x(), Q.y() + 28)},
+        {poignee, QLineF(H.x() - 20, H.y(), H.x() + 20, H.y())},
+        {poignee, QLineF(H.x(), H.y() - 20, H.x(), H.y() + 20)},
+    };
+    d.textes = textes();
+    return d;
+}
+
+} // namespace pompepiston
