@@ -5,18 +5,12 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
-<<<<<<< HEAD
-=======
 #include <QLabel>
 #include <QScreen>
 #include <QStyle>
->>>>>>> main
 #include <QInputDialog>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
-#include <QStyle>
 
 namespace {
 
@@ -267,59 +261,6 @@ TModalResult MessageDlg(const QString &texte, TMsgDlgType type, TMsgDlgButtons b
 {
     return boiteMessage(TitreMessage(type), texte, type, boutons);
 }
-
-namespace {
-
-// A two-button question laid out as given: the kind's icon and the text above,
-// the two buttons on one row at their lefts and widths, the client area of the
-// given width, no close box, centred on the screen. Escape answers Cancel.
-TModalResult boiteDisposee(const DialoguesScript::Entree &entree, const QString &legendeOK,
-                           const QString &legendeCancel, const Dialogues::DispositionDeuxBoutons &d)
-{
-    QDialog boite(QApplication::activeWindow());
-    boite.setWindowTitle(entree.titre);
-    barreDeDialogue(boite, false);
-    const int marge = 10;
-    int gaucheTexte = marge;
-    int hauteurHaut = 0;
-    const QIcon symbole = QApplication::style()->standardIcon(
-        entree.type == mtInformation ? QStyle::SP_MessageBoxInformation
-        : entree.type == mtWarning   ? QStyle::SP_MessageBoxWarning
-        : entree.type == mtError     ? QStyle::SP_MessageBoxCritical
-                                     : QStyle::SP_MessageBoxQuestion);
-    if (entree.type != mtCustom) {
-        auto *icone = new QLabel(&boite);
-        icone->setPixmap(symbole.pixmap(32, 32));
-        icone->setGeometry(marge, marge, 32, 32);
-        gaucheTexte = marge + 32 + 14;
-        hauteurHaut = 32;
-    }
-    auto *texte = new QLabel(Dialogues::TexteDeMessage(entree.texte), &boite);
-    texte->setTextFormat(Qt::PlainText);
-    texte->setWordWrap(true);
-    const int largeurTexte = qMax(10, d.largeurClient - gaucheTexte - marge);
-    texte->setFixedWidth(largeurTexte);
-    const int hauteurTexte = texte->heightForWidth(largeurTexte);
-    texte->setGeometry(gaucheTexte, marge + qMax(0, (hauteurHaut - hauteurTexte) / 2), largeurTexte, hauteurTexte);
-    hauteurHaut = qMax(hauteurHaut, hauteurTexte);
-
-    auto *ok = new QPushButton(legendeOK, &boite);
-    auto *annuler = new QPushButton(legendeCancel, &boite);
-    const int hauteurBouton = qMax(25, ok->sizeHint().height());
-    const int yBoutons = marge + hauteurHaut + 14;
-    ok->setGeometry(d.gaucheOK, yBoutons, d.largeurOK, hauteurBouton);
-    annuler->setGeometry(d.gaucheCancel, yBoutons, d.largeurCancel, hauteurBouton);
-    ok->setDefault(true);
-    ok->setFocus();
-    QObject::connect(ok, &QPushButton::clicked, &boite, &QDialog::accept);
-    QObject::connect(annuler, &QPushButton::clicked, &boite, &QDialog::reject);
-    boite.setFixedSize(d.largeurClient, yBoutons + hauteurBouton + marge);
-    if (QScreen *ecran = QGuiApplication::primaryScreen())
-        boite.move(ecran->geometry().center() - QPoint(boite.width() / 2, boite.height() / 2));
-    return boite.exec() == QDialog::Accepted ? mrOK : mrCancel;
-}
-
-} // namespace
 
 TModalResult MessageDlgDeuxBoutons(const QString &texte, TMsgDlgType type, const QString &legendeOK,
                                    const QString &legendeCancel)
