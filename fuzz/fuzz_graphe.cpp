@@ -2,7 +2,8 @@
 // one: the graph window and the diagram window each accept or refuse it, with
 // the dialog service scripted so that no dialog shows, on a small installation
 // of the scratch folder. A graph that the graph window accepts is saved by it
-// and opened again: the graph read back is the graph saved.
+// and read again, by the file reader and by the window: the graph read back is
+// the graph saved.
 
 #include "FuzzCommun.h"
 
@@ -10,6 +11,7 @@
 #include "graph/GrapheDesLiaisons.h"
 #include "platform/Dialogues.h"
 #include "platform/ErreurPlateforme.h"
+#include "platform/IniFile.h"
 #include "platform/TImage.h"
 
 #include <QFile>
@@ -77,6 +79,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
         graphe->Enregistrer(copie);
     } catch (const ErreurPlateforme &) {
         fuzz::echec("the save of an accepted graph failed");
+    }
+    // The file reader of both editors reads the graph saved.
+    {
+        const IniFile relu(copie);
+        const EnteteGraphe entete = LireEnteteGraphe(relu);
+        Etat lu{DossierExerciceDuMecanisme(programme, entete.Mecanisme, QStringLiteral("graphe_des_liaisons")),
+                entete.NbrCe, entete.NbrLiaison, {}, {}};
+        try {
+            for (int i = 1; i <= entete.NbrCe && i <= MaxCe; ++i) {
+                const CeFichier ce = LireCeFichier(relu, i);
+                lu.ce.append({ColorToString(ce.Couleur), QString::number(ce.Bati), QString::number(ce.Left),
+                              QString::number(ce.Top), ce.Information});
+            }
+        } catch (const ErreurPlateforme &) {
+            fuzz::echec("a colour saved does not read back");
+        }
+        for (int j = 1; j <= entete.NbrLiaison && j <= MaxLiaison; ++j) {
+            const LiaisonFichier l = LireLiaisonFichier(relu, j);
+            lu.liaisons.append({l.Ce1, l.Ce2, l.Liaison3D, l.Liaison2D, l.Inclineaison});
+        }
+        if (!(lu == avant))
+            fuzz::echec("the file reader reads another graph than the one saved");
     }
     if (!ouvrir(*graphe, script, copie))
         fuzz::echec("the graph window refuses the graph it saved");

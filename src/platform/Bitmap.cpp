@@ -2,7 +2,6 @@
 
 #include "platform/ErreurPlateforme.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -102,33 +101,21 @@ ErreurPlateforme echecEnregistrement(const QString &chemin, const QString &raiso
         QStringLiteral("Le fichier image \"%1\" ne peut pas être enregistré : %2").arg(chemin, raison));
 }
 
-// Encodes in memory, then writes through a temporary file renamed over the
-// target once complete. The write is unbuffered, so that it tells itself how
-// much reached the file: a buffered QSaveFile commits a file cut short by a
-// full disk as a success, and the old picture would be replaced by a part of
-// the new one.
+// Writes through a temporary file renamed over the target once complete.
 void enregistrerAuFormat(const QImage &image, const QString &chemin, const char *format, int qualite)
 {
     const auto echec = [&chemin](const QString &raison) { return echecEnregistrement(chemin, raison); };
     if (image.isNull())
         throw echec(QStringLiteral("l'image est vide."));
-    QByteArray octets;
-    {
-        QBuffer tampon(&octets);
-        tampon.open(QIODevice::WriteOnly);
-        QImageWriter ecrivain(&tampon, format);
-        if (qualite >= 0)
-            ecrivain.setQuality(qualite);
-        if (!ecrivain.write(En24Bits(image)))
-            throw echec(ecrivain.errorString());
-    }
     QSaveFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    if (!fichier.open(QIODevice::WriteOnly))
         throw echec(fichier.errorString());
-    if (fichier.write(octets) != octets.size()) {
-        const QString raison = fichier.errorString();
+    QImageWriter ecrivain(&fichier, format);
+    if (qualite >= 0)
+        ecrivain.setQuality(qualite);
+    if (!ecrivain.write(En24Bits(image))) {
         fichier.cancelWriting();
-        throw echec(raison);
+        throw echec(ecrivain.errorString());
     }
     if (!fichier.commit())
         throw echec(fichier.errorString());
