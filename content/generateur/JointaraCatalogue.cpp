@@ -16,9 +16,12 @@ const char *const tableReperes[6][3] = {
 
 int indiceLettre(const QString &lettre)
 {
-    if (lettre == QLatin1String("x")) return 0;
-    if (lettre == QLatin1String("y")) return 1;
-    if (lettre == QLatin1String("z")) return 2;
+    if (lettre == QLatin1String("x"))
+        return 0;
+    if (lettre == QLatin1String("y"))
+        return 1;
+    if (lettre == QLatin1String("z"))
+        return 2;
     return -1;
 }
 
@@ -31,7 +34,10 @@ QString lettreTable(const QString &propre, int repere)
     return QString();
 }
 
-QString texteAxe(const QString &lettreTable) { return QStringLiteral("(O, %1)").arg(lettreTable); }
+QString texteAxe(const QString &lettreTable)
+{
+    return QStringLiteral("(O, %1)").arg(lettreTable);
+}
 
 // The table's code of a joint whose own free motions are `propre`, seen in that frame.
 QString dlTable(const QString &propre, int repere)
@@ -50,8 +56,7 @@ QList<int> reperesDuGenre(Genre genre)
     switch (genre) {
     case Genre::encastrement:
     case Genre::spherique:
-    case Genre::libre:
-        return {1};
+    case Genre::libre: return {1};
     case Genre::lineaireRectiligne:
         // Six lines and normals: every order of the axes.
         return {1, 2, 3, 4, 5, 6};
@@ -92,11 +97,11 @@ QString dlPropre(Genre genre)
     case Genre::pivot: return QStringLiteral("000100");
     case Genre::helicoidale: return QStringLiteral("100100");
     case Genre::pivotGlissant: return QStringLiteral("100100");
-    case Genre::spheriqueADoigt: return QStringLiteral("000011");  // the finger stops the turn about x
+    case Genre::spheriqueADoigt: return QStringLiteral("000011"); // the finger stops the turn about x
     case Genre::spherique: return QStringLiteral("000111");
     case Genre::appuiPlan: return QStringLiteral("101010");
     case Genre::lineaireAnnulaire: return QStringLiteral("100111");
-    case Genre::lineaireRectiligne: return QStringLiteral("101110");  // line x, normal y
+    case Genre::lineaireRectiligne: return QStringLiteral("101110"); // line x, normal y
     case Genre::ponctuelle: return QStringLiteral("101111");
     case Genre::libre: return QStringLiteral("111111");
     case Genre::nonNormalisee: return QString();
@@ -106,9 +111,9 @@ QString dlPropre(Genre genre)
 
 QList<Genre> genresNormalises()
 {
-    return {Genre::encastrement, Genre::glissiere, Genre::pivot, Genre::helicoidale, Genre::pivotGlissant,
-            Genre::spheriqueADoigt, Genre::spherique, Genre::appuiPlan, Genre::lineaireAnnulaire,
-            Genre::lineaireRectiligne, Genre::ponctuelle, Genre::libre};
+    return {Genre::encastrement,      Genre::glissiere,          Genre::pivot,      Genre::helicoidale,
+            Genre::pivotGlissant,     Genre::spheriqueADoigt,    Genre::spherique,  Genre::appuiPlan,
+            Genre::lineaireAnnulaire, Genre::lineaireRectiligne, Genre::ponctuelle, Genre::libre};
 }
 
 QString axePropre(const QString &lettre, int repere)
@@ -145,19 +150,14 @@ QList<Entree> catalogue()
             case Genre::pivot:
             case Genre::helicoidale:
             case Genre::pivotGlissant:
-            case Genre::lineaireAnnulaire:
-                e.axe = axeX;
-                break;
+            case Genre::lineaireAnnulaire: e.axe = axeX; break;
             case Genre::appuiPlan:
-            case Genre::ponctuelle:
-                e.normale = axeY;
-                break;
+            case Genre::ponctuelle: e.normale = axeY; break;
             case Genre::lineaireRectiligne:
                 e.normale = axeY;
                 e.arete = axeX;
                 break;
-            default:
-                break;
+            default: break;
             }
             const QPair<QString, int> etat(e.dl, e.nbrDl);
             if (pris.contains(etat))
@@ -187,7 +187,8 @@ QList<Entree> catalogue()
         }
     }
     if (entrees.size() != 67)
-        throw ErreurGeneration(QStringLiteral("Le catalogue de Jointara a %1 entrées au lieu de 67").arg(entrees.size()));
+        throw ErreurGeneration(
+            QStringLiteral("Le catalogue de Jointara a %1 entrées au lieu de 67").arg(entrees.size()));
     return entrees;
 }
 

@@ -11,8 +11,19 @@
 namespace jointara {
 
 enum class Genre {
-    encastrement, glissiere, pivot, helicoidale, pivotGlissant, spheriqueADoigt, spherique,
-    appuiPlan, lineaireAnnulaire, lineaireRectiligne, ponctuelle, libre, nonNormalisee,
+    encastrement,
+    glissiere,
+    pivot,
+    helicoidale,
+    pivotGlissant,
+    spheriqueADoigt,
+    spherique,
+    appuiPlan,
+    lineaireAnnulaire,
+    lineaireRectiligne,
+    ponctuelle,
+    libre,
+    nonNormalisee,
 };
 
 // The name of the joint: shown after "Liaison " and the base of its files.
@@ -28,7 +39,8 @@ QString axePropre(const QString &lettre, int repere);
 // the three drawn axes always make a right-handed frame.
 int sensAxe(const QString &lettre, int repere);
 
-struct Entree {
+struct Entree
+{
     QString dl;
     int nbrDl = 0;
     Genre genre = Genre::nonNormalisee;

@@ -15,7 +15,8 @@ namespace jointara {
 
 namespace {
 
-struct Clip {
+struct Clip
+{
     Genre genre;
     int mouvement;
     QString dossier;
@@ -48,13 +49,15 @@ void ecrireClips(const QString &dossierRessource, const QString &dossierImages)
         const QString dl = dlPropre(genre);
         for (int mouvement = 0; mouvement < 6; ++mouvement) {
             if (dl[mouvement] != QLatin1Char('1'))
-                continue;  // a blocked motion has no clip
-            const QString nom = nomGenre(genre) + (mouvement < 3 ? QStringLiteral("-T") : QStringLiteral("-R"))
-                                + QLatin1Char(char('x' + mouvement % 3)) + QStringLiteral(".avi");
-            const QString dossier = QStringLiteral("%1/clip%2").arg(dossierImages).arg(clips.size() + 1, 2, 10, QLatin1Char('0'));
+                continue; // a blocked motion has no clip
+            const QString nom = nomGenre(genre) + (mouvement < 3 ? QStringLiteral("-T") : QStringLiteral("-R")) +
+                                QLatin1Char(char('x' + mouvement % 3)) + QStringLiteral(".avi");
+            const QString dossier =
+                QStringLiteral("%1/clip%2").arg(dossierImages).arg(clips.size() + 1, 2, 10, QLatin1Char('0'));
             creerDossier(dossier);
             clips.append({genre, mouvement, dossier});
-            liste += (dossier + QLatin1Char('\t') + dossierRessource + QLatin1Char('/') + nom + QLatin1Char('\n')).toUtf8();
+            liste +=
+                (dossier + QLatin1Char('\t') + dossierRessource + QLatin1Char('/') + nom + QLatin1Char('\n')).toUtf8();
         }
     }
     // The clips are independent: drawn side by side on every processor.

@@ -12,7 +12,7 @@ namespace jointara {
 
 namespace {
 
-constexpr double echelleImage = 1.75;  // pixels per unit of the models
+constexpr double echelleImage = 1.75; // pixels per unit of the models
 const QPointF centreImage(72, 70);
 
 const QColor couleursAxes[3] = {QColor(210, 0, 0), QColor(0, 140, 0), QColor(0, 0, 220)};
@@ -77,7 +77,8 @@ QImage image(Genre genre, int vue)
         resultat = rendre({m.fixe, m.mobile}, Vue::numero(vue), tailleImage, echelleImage, centreImage);
     }
     if (resultat.pixelColor(0, tailleImage - 1) != QColor(Qt::white))
-        throw ErreurGeneration(QStringLiteral("Image de la liaison %1 : le coin bas gauche n'est pas blanc").arg(nomGenre(genre)));
+        throw ErreurGeneration(
+            QStringLiteral("Image de la liaison %1 : le coin bas gauche n'est pas blanc").arg(nomGenre(genre)));
     return resultat.convertToFormat(QImage::Format_RGB888);
 }
 
@@ -89,7 +90,12 @@ QImage overlay(int repere, int vue)
     const double longueur = vue == 0 ? 30 : 32;
 
     // Each of the table's axes along its own axis of the joint, in that frame.
-    struct Axe { QPointF vecteur; double versSpectateur; int indice; };
+    struct Axe
+    {
+        QPointF vecteur;
+        double versSpectateur;
+        int indice;
+    };
     QList<Axe> axes;
     for (int i = 0; i < 3; ++i) {
         const QString lettre = QLatin1String(lettresTable[i]);
@@ -100,7 +106,7 @@ QImage overlay(int repere, int vue)
                      QVector3D::dotProduct(e, v.versSpectateur), i});
     }
     // The frame sits in the bottom-left corner, its letters clear of the picture's edge.
-    double minX = -18, maxY = 20;  // the letter of an axis square to the view
+    double minX = -18, maxY = 20; // the letter of an axis square to the view
     for (const Axe &a : axes) {
         const double l = std::hypot(a.vecteur.x(), a.vecteur.y());
         if (l <= longueur * 0.3)
@@ -156,10 +162,11 @@ void ecrireImages(const QString &dossierRessource)
     genres.append(Genre::nonNormalisee);
     for (Genre genre : genres)
         for (int vue = 0; vue < 4; ++vue)
-            enregistrerBmp(image(genre, vue), dossierRessource + QLatin1Char('/') + nomGenre(genre)
-                                                  + QLatin1String(suffixes[vue]));
+            enregistrerBmp(image(genre, vue),
+                           dossierRessource + QLatin1Char('/') + nomGenre(genre) + QLatin1String(suffixes[vue]));
     for (int repere = 1; repere <= 6; ++repere) {
-        enregistrerBmp(overlay(repere, 0), dossierRessource + QStringLiteral("/repere3d%1").arg(repere) + QStringLiteral("1.bmp"));
+        enregistrerBmp(overlay(repere, 0),
+                       dossierRessource + QStringLiteral("/repere3d%1").arg(repere) + QStringLiteral("1.bmp"));
         for (int vue = 1; vue <= 3; ++vue)
             enregistrerBmp(overlay(repere, vue),
                            dossierRessource + QStringLiteral("/repere2d%1%2.bmp").arg(repere).arg(vue));

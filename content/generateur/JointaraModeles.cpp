@@ -8,10 +8,16 @@ namespace {
 
 constexpr float pasHelice = 6.0f;
 
-QVector3D V(float x, float y, float z) { return QVector3D(x, y, z); }
+QVector3D V(float x, float y, float z)
+{
+    return QVector3D(x, y, z);
+}
 
 // A plate under the joints of a normal y, its top face at y = 0.
-void plaque(Solide &s) { s.boite(V(-32, -6, -22), V(32, 0, 22)); }
+void plaque(Solide &s)
+{
+    s.boite(V(-32, -6, -22), V(32, 0, 22));
+}
 
 // A bearing of axis x on its foot, from x0 to x1.
 void palier(Solide &s, float x0, float x1, float rInterieur, float rExterieur)
@@ -138,8 +144,7 @@ Modele modele(Genre genre)
         b.boite(V(12, -1, -2), V(22, 3, 2));
         m.centreRotation = V(0, 2, 0);
         break;
-    case Genre::nonNormalisee:
-        break;
+    case Genre::nonNormalisee: break;
     }
     return m;
 }

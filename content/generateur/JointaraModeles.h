@@ -13,10 +13,11 @@ namespace jointara {
 inline const QColor couleurFixe(120, 160, 214);
 inline const QColor couleurMobile(240, 150, 60);
 
-struct Modele {
+struct Modele
+{
     Solide fixe{couleurFixe};
     Solide mobile{couleurMobile};
-    QVector3D centreRotation;  // the moving part turns about axes through this point
+    QVector3D centreRotation; // the moving part turns about axes through this point
 };
 
 Modele modele(Genre genre);

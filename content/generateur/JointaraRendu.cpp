@@ -23,8 +23,12 @@ void base(QVector3D axe, QVector3D &u, QVector3D &v)
 void Solide::ajouterTriangle(QVector3D a, QVector3D b, QVector3D c, QVector3D na, QVector3D nb, QVector3D nc, int s)
 {
     Triangle t;
-    t.p[0] = a; t.p[1] = b; t.p[2] = c;
-    t.n[0] = na; t.n[1] = nb; t.n[2] = nc;
+    t.p[0] = a;
+    t.p[1] = b;
+    t.p[2] = c;
+    t.n[0] = na;
+    t.n[1] = nb;
+    t.n[2] = nc;
     t.surface = s;
     m_triangles.append(t);
 }
@@ -176,9 +180,18 @@ Vue Vue::perspective()
     return Vue{droite, haut, vers, true};
 }
 
-Vue Vue::face() { return Vue{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, false}; }
-Vue Vue::droiteVue() { return Vue{{0, 0, 1}, {0, 1, 0}, {-1, 0, 0}, false}; }
-Vue Vue::dessus() { return Vue{{1, 0, 0}, {0, 0, -1}, {0, 1, 0}, false}; }
+Vue Vue::face()
+{
+    return Vue{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, false};
+}
+Vue Vue::droiteVue()
+{
+    return Vue{{0, 0, 1}, {0, 1, 0}, {-1, 0, 0}, false};
+}
+Vue Vue::dessus()
+{
+    return Vue{{1, 0, 0}, {0, 0, -1}, {0, 1, 0}, false};
+}
 
 Vue Vue::numero(int vue)
 {
@@ -198,7 +211,7 @@ QPointF projeter(const Vue &vue, QVector3D point, double echelle, QPointF centre
 
 QImage rendre(const QList<Solide> &solides, const Vue &vue, int taille, double echelle, QPointF centre)
 {
-    constexpr int sur = 2;  // drawn at twice the size, then averaged: smooth edges
+    constexpr int sur = 2; // drawn at twice the size, then averaged: smooth edges
     const int n = taille * sur;
     const float inf = -std::numeric_limits<float>::infinity();
     std::vector<float> profondeur(size_t(n) * n, inf);
@@ -275,8 +288,10 @@ QImage rendre(const QList<Solide> &solides, const Vue &vue, int taille, double e
             if (bord(x, y, 1, 0) || bord(x, y, 0, 1)) {
                 // The line lies on the nearer side.
                 trace[size_t(y) * n + x] = noir;
-                if (x + 1 < n) trace[size_t(y) * n + x + 1] = noir;
-                if (y + 1 < n) trace[size_t(y + 1) * n + x] = noir;
+                if (x + 1 < n)
+                    trace[size_t(y) * n + x + 1] = noir;
+                if (y + 1 < n)
+                    trace[size_t(y + 1) * n + x] = noir;
             }
         }
     }
@@ -289,7 +304,9 @@ QImage rendre(const QList<Solide> &solides, const Vue &vue, int taille, double e
             for (int j = 0; j < sur; ++j) {
                 for (int i = 0; i < sur; ++i) {
                     const QRgb q = trace[size_t(y * sur + j) * n + x * sur + i];
-                    r += qRed(q); g += qGreen(q); b += qBlue(q);
+                    r += qRed(q);
+                    g += qGreen(q);
+                    b += qBlue(q);
                 }
             }
             ligne[3 * x] = uchar(r / (sur * sur));

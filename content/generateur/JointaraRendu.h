@@ -13,14 +13,16 @@
 
 namespace jointara {
 
-struct Triangle {
+struct Triangle
+{
     QVector3D p[3];
     QVector3D n[3];
-    int surface = 0;  // triangles of one smooth surface share it: no outline between them
+    int surface = 0; // triangles of one smooth surface share it: no outline between them
 };
 
 // One part of a joint: its triangles and its colour.
-class Solide {
+class Solide
+{
 public:
     explicit Solide(const QColor &couleur = Qt::gray) : m_couleur(couleur) {}
 
@@ -34,8 +36,8 @@ public:
     // Tube from a to b between two radii; with a cut-away, the angular sector
     // [debutCoupe, finCoupe] (degrees about the axis, from the direction `reference`) is left out.
     void tube(QVector3D a, QVector3D b, float rInterieur, float rExterieur, int cotes = 40);
-    void tubeOuvert(QVector3D a, QVector3D b, float rInterieur, float rExterieur, QVector3D reference,
-                    float debutCoupe, float finCoupe, int cotes = 40);
+    void tubeOuvert(QVector3D a, QVector3D b, float rInterieur, float rExterieur, QVector3D reference, float debutCoupe,
+                    float finCoupe, int cotes = 40);
     void sphere(QVector3D centre, float rayon, int anneaux = 20, int cotes = 40);
     // A thread: a small round bar wound round the axis x, from x0 to x1.
     void helice(float x0, float x1, float rayon, float pas, float epaisseur);
@@ -55,18 +57,19 @@ private:
 };
 
 // How the scene is looked at: an orthographic view.
-struct Vue {
-    QVector3D droite;          // the screen's right, in the joint's frame
-    QVector3D haut;            // the screen's up
-    QVector3D versSpectateur;  // toward the viewer
-    bool ombrage = true;       // shaded (3D) or flat colours (plane views)
+struct Vue
+{
+    QVector3D droite;         // the screen's right, in the joint's frame
+    QVector3D haut;           // the screen's up
+    QVector3D versSpectateur; // toward the viewer
+    bool ombrage = true;      // shaded (3D) or flat colours (plane views)
 
     // The joint's own frame: x right, y up, z toward the viewer in "Face".
     static Vue perspective();
-    static Vue face();    // plane (x, y), seen from +z
-    static Vue droiteVue(); // plane (z, y), seen from -x: z to the right
-    static Vue dessus();  // plane (x, z), seen from +y: z down
-    static Vue numero(int vue);  // 0 perspective, 1 face, 2 droite, 3 dessus
+    static Vue face();          // plane (x, y), seen from +z
+    static Vue droiteVue();     // plane (z, y), seen from -x: z to the right
+    static Vue dessus();        // plane (x, z), seen from +y: z down
+    static Vue numero(int vue); // 0 perspective, 1 face, 2 droite, 3 dessus
 };
 
 // Draws the solids on white, `taille` pixels square, `echelle` pixels per unit,

@@ -52,10 +52,10 @@ int main(int argc, char **argv)
             programme::ecrireImages(images);
         if (!animation.isEmpty())
             programme::ecrireAnimation(animation);
-        if (!ressourceJointara.isEmpty())
-            jointara::ecrireRessource(ressourceJointara, clips);
         if (!icones.isEmpty())
             programme::ecrireIcones(icones);
+        if (!ressourceJointara.isEmpty())
+            jointara::ecrireRessource(ressourceJointara, clips);
     } catch (const ErreurGeneration &e) {
         std::fprintf(stderr, "kinovel_generateur: %s\n", e.what());
         return 1;

@@ -1,4 +1,4 @@
-#include "LecteurClip.h"
+#include "joints/LecteurClip.h"
 
 #include "platform/Dialogues.h"
 
@@ -35,8 +35,18 @@ void TPanelVideo::paintEvent(QPaintEvent *)
         p.drawImage(QRect(QPoint(0, 0), m_taille.isEmpty() ? m_image.size() : m_taille), m_image);
 }
 
-TMediaPlayer::TMediaPlayer(QObject *parent) : QObject(parent)
+TMediaPlayer::TMediaPlayer(QObject *parent) : QObject(parent) {}
+
+void TMediaPlayer::PreparerEnvironnement()
 {
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+}
+
+void TMediaPlayer::creerLecteur()
+{
+    if (m_lecteur)
+        return;
     m_lecteur = new QMediaPlayer(this);
     m_puits = new QVideoSink(this);
     m_lecteur->setVideoSink(m_puits);
@@ -57,6 +67,8 @@ TMediaPlayer::TMediaPlayer(QObject *parent) : QObject(parent)
 
 TMediaPlayer::~TMediaPlayer()
 {
+    if (!m_lecteur)
+        return;
     // No notice may reach a window being destroyed.
     disconnect(m_lecteur, nullptr, this, nullptr);
     m_lecteur->stop();
@@ -65,6 +77,7 @@ TMediaPlayer::~TMediaPlayer()
 void TMediaPlayer::Open()
 {
     Close();
+    creerLecteur();
     m_ouvert = true;
     m_aLaFin = false;
     m_departs = 0;
@@ -99,12 +112,14 @@ void TMediaPlayer::Close()
 
 qint64 TMediaPlayer::Position() const
 {
+    if (!m_lecteur)
+        return 0;
     return m_aLaFin ? Length() : m_lecteur->position();
 }
 
 qint64 TMediaPlayer::Length() const
 {
-    return m_lecteur->duration();
+    return m_lecteur ? m_lecteur->duration() : 0;
 }
 
 void TMediaPlayer::Fin()

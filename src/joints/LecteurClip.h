@@ -44,6 +44,12 @@ public:
     explicit TMediaPlayer(QObject *parent = nullptr);
     ~TMediaPlayer() override;
 
+    // Before the application object: the frames are taken in memory and painted by
+    // the panel, so the X platform is asked for no OpenGL, whose path through the
+    // media framework stalls after the first frame on a display without it (Xvfb).
+    // A value already set in the environment is kept.
+    static void PreparerEnvironnement();
+
     QString FileName;
     TPanelVideo *Display = nullptr;
 
@@ -74,6 +80,8 @@ signals:
 
 private:
     void image(const QVideoFrame &frame);
+    // The media framework starts at the first clip, not with the window.
+    void creerLecteur();
 
     QMediaPlayer *m_lecteur = nullptr;
     QVideoSink *m_puits = nullptr;

@@ -1,4 +1,4 @@
-#include "LiaisonsAide.h"
+#include "joints/LiaisonsAide.h"
 
 namespace {
 

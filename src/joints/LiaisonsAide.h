@@ -7,7 +7,8 @@
 #include <array>
 
 // One entry of the catalogue "liaisons.ini" with its pictures and clips.
-struct TLiaison {
+struct TLiaison
+{
     QString Dl;
     int NbrDl = -1;
     QString Nom;
@@ -19,7 +20,7 @@ struct TLiaison {
     QImage Bitmap2d1;
     QImage Bitmap2d2;
     QImage Bitmap2d3;
-    std::array<QString, 6> Videos;  // Tx, Ty, Tz, Rx, Ry, Rz; empty where no file
+    std::array<QString, 6> Videos; // Tx, Ty, Tz, Rx, Ry, Rz; empty where no file
 };
 
 constexpr int NombreLiaisons = 67;

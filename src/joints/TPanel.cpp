@@ -18,8 +18,14 @@ TPanel::TPanel(QWidget *parent) : QFrame(parent)
     disposition->addWidget(m_legende);
 }
 
-QString TPanel::Caption() const { return m_legende->text(); }
-void TPanel::SetCaption(const QString &texte) { m_legende->setText(texte); }
+QString TPanel::Caption() const
+{
+    return m_legende->text();
+}
+void TPanel::SetCaption(const QString &texte)
+{
+    m_legende->setText(texte);
+}
 
 void TPanel::SetColor(const QColor &couleur)
 {
@@ -35,7 +41,10 @@ void TPanel::SetFontColor(const QColor &couleur)
     m_legende->setPalette(p);
 }
 
-QColor TPanel::FontColor() const { return m_legende->palette().color(QPalette::WindowText); }
+QColor TPanel::FontColor() const
+{
+    return m_legende->palette().color(QPalette::WindowText);
+}
 
 void TPanel::mouseReleaseEvent(QMouseEvent *event)
 {

@@ -1,17 +1,18 @@
 // Jointara's window: creation, destruction and the menus of the program.
 #include "joints/aide.h"
 
+#include "commun/SiteInternet.h"
+#include "commun/demarrage/About.h"
 #include "joints/LecteurClip.h"
 #include "platform/Application.h"
 #include "platform/Shell.h"
 #include "platform/TBitBtn.h"
-#include "commun/SiteInternet.h"
-#include "commun/demarrage/About.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QRadioButton>
+#include <QScreen>
 
 TFormAide *FormAide = nullptr;
 
@@ -19,6 +20,10 @@ TFormAide::TFormAide(const QString &dossierProgramme, QWidget *parent)
     : QMainWindow(parent), m_dossierProgramme(dossierProgramme)
 {
     CreerFiche();
+    // Centred on the screen, at the size of its contents.
+    adjustSize();
+    if (const QScreen *ecran = screen())
+        move(ecran->availableGeometry().center() - QPoint(width() / 2, height() / 2));
     // A picture that cannot be read ends the creation there, after its message;
     // the window opens all the same with what was loaded.
     Application::Proteger([this] { FormCreate(this); });

@@ -22,7 +22,8 @@ class TMediaPlayer;
 class TPanelVideo;
 
 // The four overlays of a frame: the 3D picture's, then the three plane views'.
-struct TRepere {
+struct TRepere
+{
     std::array<QImage, 4> Bitmaps;
 };
 
@@ -81,7 +82,7 @@ public:
 
     // The radio group's chosen item: -1 for none, 0 to 5 for "Tx" … "Rz".
     int ItemIndex() const;
-    void SetItemIndex(int index);  // raises no click
+    void SetItemIndex(int index); // raises no click
     QRadioButton *ItemVideo(int index) const { return m_items[size_t(index)]; }
     // True while MediaPlayer1Notify is the player's end-of-clip handler.
     bool NotifyAttache() const;

@@ -6,11 +6,23 @@
 #include "platform/IniFile.h"
 
 #include <QFileInfo>
+#include <QHash>
 
 void TFormAide::ListeLiaisonCreation()
 {
     const QString R = m_dossierProgramme + QStringLiteral("ressource/");
     const IniFile ini(R + QStringLiteral("liaisons.ini"));
+    // Entries sharing a name share its pictures: each file is read once, and the
+    // entries hold the same bitmap (a copy is made only if one is changed).
+    QHash<QString, QImage> lus;
+    auto charger = [&](const QString &chemin) {
+        const auto trouve = lus.constFind(chemin);
+        if (trouve != lus.cend())
+            return *trouve;
+        const QImage image = ChargerBitmap(chemin);
+        lus.insert(chemin, image);
+        return image;
+    };
     for (int i = 1; i <= NombreLiaisons; ++i) {
         TLiaison &l = Liaisons[size_t(i - 1)];
         const QString section = QStringLiteral("Liaison%1").arg(i);
@@ -22,10 +34,10 @@ void TFormAide::ListeLiaisonCreation()
         l.Arete = ini.ReadString(section, QStringLiteral("Arete"), QString());
         l.Repere = ini.ReadInteger(section, QStringLiteral("Repere"), -1);
         // A picture that cannot be read stops the loading here (ErreurPlateforme).
-        l.Bitmap3d1 = ChargerBitmap(R + l.Nom + QStringLiteral("-3d1.bmp"));
-        l.Bitmap2d1 = ChargerBitmap(R + l.Nom + QStringLiteral("-2d1.bmp"));
-        l.Bitmap2d2 = ChargerBitmap(R + l.Nom + QStringLiteral("-2d2.bmp"));
-        l.Bitmap2d3 = ChargerBitmap(R + l.Nom + QStringLiteral("-2d3.bmp"));
+        l.Bitmap3d1 = charger(R + l.Nom + QStringLiteral("-3d1.bmp"));
+        l.Bitmap2d1 = charger(R + l.Nom + QStringLiteral("-2d1.bmp"));
+        l.Bitmap2d2 = charger(R + l.Nom + QStringLiteral("-2d2.bmp"));
+        l.Bitmap2d3 = charger(R + l.Nom + QStringLiteral("-2d3.bmp"));
         for (int k = 1; k <= 6; ++k) {
             const QString chemin = CheminVideo(R, l.Nom, l.Repere, k);
             l.Videos[size_t(k - 1)] = QFileInfo(chemin).isFile() ? chemin : QString();

@@ -61,8 +61,8 @@ void TFormAide::CreerFiche()
     setWindowTitle(QStringLiteral("Jointara : C'est quelle liaison ?"));
     // MS Sans Serif 8 points is 11 pixels; where it is missing, a face of like width.
     QFont police;
-    police.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed"),
-                        QStringLiteral("DejaVu Sans")});
+    police.setFamilies(
+        {QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
     police.setPixelSize(11);
     setFont(police);
 
@@ -168,7 +168,8 @@ void TFormAide::CreerFiche()
 
     MenuOutils = barre->addMenu(QStringLiteral("Outils"));
     MenuOutils->setObjectName(QStringLiteral("MenuOutils"));
-    MenuInitialiser = commande(MenuOutils, "MenuInitialiser", QStringLiteral(" Initialiser le tableau des degrès de liberté"));
+    MenuInitialiser = commande(MenuOutils, "MenuInitialiser",
+                               QStringLiteral(" Initialiser le tableau des degrès de liberté"));
     MenuReperes = commande(MenuOutils, "MenuReperes", QStringLiteral("Afficher les repères"));
     MenuReperes->setCheckable(true);
     MenuReperes->setChecked(true);

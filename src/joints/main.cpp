@@ -5,6 +5,7 @@
 #include "commun/demarrage/About.h"
 #include "commun/demarrage/Programme.h"
 #include "commun/demarrage/Splash.h"
+#include "joints/LecteurClip.h"
 #include "joints/aide.h"
 #include "platform/Application.h"
 #include "platform/Shell.h"
@@ -20,6 +21,7 @@ int main(int argc, char **argv)
         return 0;
 
     Application::PreparerEnvironnement();
+    TMediaPlayer::PreparerEnvironnement();
     Application application(argc, argv);
 
     std::unique_ptr<TFormAide> aide;

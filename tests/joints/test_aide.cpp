@@ -20,7 +20,8 @@
 
 namespace {
 
-struct Section {
+struct Section
+{
     int numero;
     QString dl;
     int nbr;
@@ -30,8 +31,14 @@ struct Section {
 
 // Each name's pictures are filled with a colour of their own; each frame's
 // overlays are magenta with a dot of a colour telling the frame.
-QColor couleurNom(const QString &nom) { return QColor(QColor::fromHsv(int(qHash(nom) % 360), 120, 230).rgb()); }
-QColor couleurRepere(int r) { return QColor(20 * r, 0, 0); }
+QColor couleurNom(const QString &nom)
+{
+    return QColor(QColor::fromHsv(int(qHash(nom) % 360), 120, 230).rgb());
+}
+QColor couleurRepere(int r)
+{
+    return QColor(20 * r, 0, 0);
+}
 
 void ecrireImage(const QString &chemin, const QColor &fond, const QColor &point = QColor())
 {
@@ -42,17 +49,24 @@ void ecrireImage(const QString &chemin, const QColor &fond, const QColor &point 
     EnregistrerBitmap(image, chemin);
 }
 
-class Installation {
+class Installation
+{
 public:
     explicit Installation(const QList<Section> &sections, const QString &imageManquante = QString())
     {
         R = dossier.path() + QStringLiteral("/ressource/");
         QDir().mkpath(R);
         QString ini;
-        QSet<QString> noms = {QString()};  // the missing sections' empty name
+        QSet<QString> noms = {QString()}; // the missing sections' empty name
         for (const Section &s : sections) {
-            ini += QStringLiteral("[Liaison%1]\r\nDl=%2\r\nNbrDl=%3\r\nNom=%4\r\nAxe=%5\r\nNormale=%6\r\nArete=%7\r\nRepere=%8\r\n")
-                       .arg(s.numero).arg(s.dl).arg(s.nbr).arg(s.nom, s.axe, s.normale, s.arete).arg(s.repere);
+            ini +=
+                QStringLiteral(
+                    "[Liaison%1]\r\nDl=%2\r\nNbrDl=%3\r\nNom=%4\r\nAxe=%5\r\nNormale=%6\r\nArete=%7\r\nRepere=%8\r\n")
+                    .arg(s.numero)
+                    .arg(s.dl)
+                    .arg(s.nbr)
+                    .arg(s.nom, s.axe, s.normale, s.arete)
+                    .arg(s.repere);
             noms.insert(s.nom);
         }
         QFile f(R + QStringLiteral("liaisons.ini"));
@@ -64,7 +78,8 @@ public:
                 if (nom + QLatin1String(v) != imageManquante)
                     ecrireImage(R + nom + QLatin1String(v), couleurNom(nom));
         for (int r = 1; r <= 6; ++r) {
-            ecrireImage(R + QStringLiteral("repere3d%1").arg(r) + QStringLiteral("1.bmp"), Qt::magenta, couleurRepere(r));
+            ecrireImage(R + QStringLiteral("repere3d%1").arg(r) + QStringLiteral("1.bmp"), Qt::magenta,
+                        couleurRepere(r));
             for (int v = 1; v <= 3; ++v)
                 ecrireImage(R + QStringLiteral("repere2d%1%2.bmp").arg(r).arg(v), Qt::magenta, couleurRepere(r));
         }
@@ -97,8 +112,14 @@ QList<Section> catalogue()
     };
 }
 
-QColor couleurImage(const TImage *image) { return image->Picture().isNull() ? QColor() : image->Picture().pixelColor(5, 5); }
-QColor pointRepere(const TImage *image) { return image->Picture().isNull() ? QColor() : image->Picture().pixelColor(70, 70); }
+QColor couleurImage(const TImage *image)
+{
+    return image->Picture().isNull() ? QColor() : image->Picture().pixelColor(5, 5);
+}
+QColor pointRepere(const TImage *image)
+{
+    return image->Picture().isNull() ? QColor() : image->Picture().pixelColor(70, 70);
+}
 
 } // namespace
 
@@ -121,11 +142,18 @@ class TestAide : public QObject
     }
     void cliquer(TBitBtn *b) { QTest::mouseClick(b, Qt::LeftButton); }
     void cliquerDl() { QTest::mouseClick(f->PanelDl, Qt::LeftButton); }
-    void choisir(int item) { QTest::mouseClick(f->ItemVideo(item), Qt::LeftButton, {}, QPoint(6, f->ItemVideo(item)->height() / 2)); }
+    void choisir(int item)
+    {
+        QTest::mouseClick(f->ItemVideo(item), Qt::LeftButton, {}, QPoint(6, f->ItemVideo(item)->height() / 2));
+    }
     QString nom() const { return f->LabelLiaison->isVisible() ? f->LabelLiaison->text() : QString(); }
 
 private slots:
-    void cleanup() { f.reset(); inst.reset(); }
+    void cleanup()
+    {
+        f.reset();
+        inst.reset();
+    }
 
     void etat_initial()
     {
@@ -157,6 +185,34 @@ private slots:
         cliquerDl();
         QCOMPARE(f->PanelDl->Caption(), QStringLiteral("0"));
         QCOMPARE(nom(), QStringLiteral("Liaison E"));
+    }
+
+    void places_des_controles_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QRect>("place");
+        QTest::newRow("PanelFond") << "PanelFond" << QRect(0, 0, 136, 345);
+        QTest::newRow("PanelTableau") << "PanelTableau" << QRect(8, 8, 121, 161);
+        QTest::newRow("PanelDl") << "PanelDl" << QRect(0, 0, 41, 41);
+        QTest::newRow("PanelR") << "PanelR" << QRect(80, 0, 41, 41);
+        QTest::newRow("PanelZ") << "PanelZ" << QRect(0, 120, 41, 41);
+        QTest::newRow("BoutonTz") << "BoutonTz" << QRect(40, 120, 41, 41);
+        QTest::newRow("BoutonRx") << "BoutonRx" << QRect(80, 40, 41, 41);
+        QTest::newRow("RadioGroupVideo") << "RadioGroupVideo" << QRect(7, 256, 122, 82);
+        QTest::newRow("Panel1") << "Panel1" << QRect(136, 0, 817, 345);
+        QTest::newRow("Image3d1") << "Image3d1" << QRect(17, 17, 144, 144);
+        QTest::newRow("Image2d3") << "Image2d3" << QRect(321, 185, 144, 144);
+        QTest::newRow("Repere2d2") << "Repere2d2" << QRect(169, 185, 144, 144);
+        QTest::newRow("PanelVideo") << "PanelVideo" << QRect(481, 9, 328, 328);
+    }
+    void places_des_controles()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QRect, place);
+        ouvrir();
+        const QWidget *w = f->findChild<QWidget *>(nom);
+        QVERIFY(w);
+        QCOMPARE(w->geometry(), place);
     }
 
     void compte_special()
@@ -203,8 +259,8 @@ private slots:
         QCOMPARE(f->TrouverLaLiaison(), 0);
         for (QLabel *l : {f->LabelLiaison, f->LabelAxe, f->LabelNormale, f->LabelArete})
             QVERIFY(!l->isVisible());
-        for (TImage *i : {f->Image3d1, f->Image2d1, f->Image2d2, f->Image2d3, f->Repere3d1, f->Repere2d1,
-                          f->Repere2d2, f->Repere2d3})
+        for (TImage *i : {f->Image3d1, f->Image2d1, f->Image2d2, f->Image2d3, f->Repere3d1, f->Repere2d1, f->Repere2d2,
+                          f->Repere2d3})
             QVERIFY(i->Picture().isNull());
         choisir(0);
         QCOMPARE(f->ItemIndex(), 0);

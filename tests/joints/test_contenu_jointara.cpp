@@ -28,9 +28,13 @@ int bitsParPixel(const QString &chemin)
     return uchar(entete[28]) | (uchar(entete[29]) << 8);
 }
 
-QRgb coinBasGauche(const QImage &image) { return image.pixel(0, image.height() - 1) & 0xFFFFFFu; }
+QRgb coinBasGauche(const QImage &image)
+{
+    return image.pixel(0, image.height() - 1) & 0xFFFFFFu;
+}
 
-struct Entree {
+struct Entree
+{
     QString dl, nom;
     int nbr = 0, repere = 0;
 };
@@ -41,8 +45,9 @@ QList<Entree> lire()
     QList<Entree> entrees;
     for (int i = 1; i <= NombreLiaisons; ++i) {
         const QString s = QStringLiteral("Liaison%1").arg(i);
-        entrees.append({ini.ReadString(s, QStringLiteral("Dl"), QString()), ini.ReadString(s, QStringLiteral("Nom"), QString()),
-                        ini.ReadInteger(s, QStringLiteral("NbrDl"), -1), ini.ReadInteger(s, QStringLiteral("Repere"), -1)});
+        entrees.append(
+            {ini.ReadString(s, QStringLiteral("Dl"), QString()), ini.ReadString(s, QStringLiteral("Nom"), QString()),
+             ini.ReadInteger(s, QStringLiteral("NbrDl"), -1), ini.ReadInteger(s, QStringLiteral("Repere"), -1)});
     }
     return entrees;
 }

@@ -43,15 +43,14 @@ private slots:
         QTest::addColumn<int>("repere");
         QTest::addColumn<QStringList>("attendus");
         // A frame-2 entry plays, for Tx, Ty, Tz, Rx, Ry, Rz, its own z, x, y clips.
-        QTest::newRow("repère 2") << 2
-            << QStringList{"N-Tz.avi", "N-Tx.avi", "N-Ty.avi", "N-Rz.avi", "N-Rx.avi", "N-Ry.avi"};
-        QTest::newRow("repère 1") << 1
-            << QStringList{"N-Tx.avi", "N-Ty.avi", "N-Tz.avi", "N-Rx.avi", "N-Ry.avi", "N-Rz.avi"};
+        QTest::newRow("repère 2") << 2 << QStringList{"N-Tz.avi", "N-Tx.avi", "N-Ty.avi",
+                                                      "N-Rz.avi", "N-Rx.avi", "N-Ry.avi"};
+        QTest::newRow("repère 1") << 1 << QStringList{"N-Tx.avi", "N-Ty.avi", "N-Tz.avi",
+                                                      "N-Rx.avi", "N-Ry.avi", "N-Rz.avi"};
         // Without a frame the axis letter is empty.
         QTest::newRow("sans repère") << -1
-            << QStringList{"N-T.avi", "N-T.avi", "N-T.avi", "N-R.avi", "N-R.avi", "N-R.avi"};
-        QTest::newRow("repère 7") << 7
-            << QStringList{"N-T.avi", "N-T.avi", "N-T.avi", "N-R.avi", "N-R.avi", "N-R.avi"};
+                                     << QStringList{"N-T.avi", "N-T.avi", "N-T.avi", "N-R.avi", "N-R.avi", "N-R.avi"};
+        QTest::newRow("repère 7") << 7 << QStringList{"N-T.avi", "N-T.avi", "N-T.avi", "N-R.avi", "N-R.avi", "N-R.avi"};
     }
     void chemins_video()
     {
@@ -70,8 +69,8 @@ private slots:
             QString dl;
             for (int k = 5; k >= 0; --k)
                 dl += (code >> k) & 1 ? QLatin1Char('1') : QLatin1Char('0');
-            const bool special = dl == QLatin1String("100100") || dl == QLatin1String("010010")
-                                 || dl == QLatin1String("001001");
+            const bool special = dl == QLatin1String("100100") || dl == QLatin1String("010010") ||
+                                 dl == QLatin1String("001001");
             QCOMPARE(CodeSpecial(dl), special);
             QCOMPARE(CompterDl(dl), qPopulationCount(quint32(code)));
         }
