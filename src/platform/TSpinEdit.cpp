@@ -6,8 +6,7 @@
 #include <algorithm>
 #include <limits>
 
-TSpinEdit::TSpinEdit(QWidget *parent)
-    : QSpinBox(parent)
+TSpinEdit::TSpinEdit(QWidget *parent) : QSpinBox(parent)
 {
     // Qt's own bounds would refuse the keystrokes beyond ours: they are kept wide
     // and ours applied when stepping and when the focus leaves.

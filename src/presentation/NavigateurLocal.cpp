@@ -7,8 +7,8 @@
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
-#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineUrlRequestInfo>
+#include <QWebEngineUrlRequestInterceptor>
 
 namespace {
 
@@ -29,10 +29,7 @@ public:
     using QWebEnginePage::QWebEnginePage;
 
 protected:
-    bool acceptNavigationRequest(const QUrl &adresse, NavigationType, bool) override
-    {
-        return AdresseLocale(adresse);
-    }
+    bool acceptNavigationRequest(const QUrl &adresse, NavigationType, bool) override { return AdresseLocale(adresse); }
 };
 
 // One profile for the whole run, kept in memory only; it outlives every view,
@@ -60,8 +57,7 @@ bool AdresseLocale(const QUrl &adresse)
     return schema == QLatin1String("file") || schema == QLatin1String("data");
 }
 
-NavigateurLocal::NavigateurLocal(QWidget *parent)
-    : QWebEngineView(parent)
+NavigateurLocal::NavigateurLocal(QWidget *parent) : QWebEngineView(parent)
 {
     setPage(new PageLocale(profilLocal(), this));
 }

@@ -3,19 +3,18 @@
 
 #include "presentation/Presentation.h"
 
+#include "commun/Centrage.h"
 #include "platform/Application.h"
 #include "platform/Shell.h"
 #include "platform/TImage.h"
 #include "platform/TScrollBox.h"
 #include "platform/TSpinEdit.h"
-#include "commun/Centrage.h"
 
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
 
-TFormPresentation::TFormPresentation(QWidget *owner)
-    : QMainWindow(owner)
+TFormPresentation::TFormPresentation(QWidget *owner) : QMainWindow(owner)
 {
     CreerFiche();
     FormCreate();

@@ -45,9 +45,9 @@ void TFormPresentation::Ouvrir(const QString &FileName)
     if (combien < 0 || combien > MaxPieces) {
         // The table holds MaxPieces parts: such a presentation is refused before
         // anything changes.
-        ShowMessage(QStringLiteral("Le fichier \"condition.inf\" annonce ") + QString::number(combien)
-                    + QStringLiteral(" pièces ; on ne peut en avoir qu'entre 0 et ") + QString::number(MaxPieces)
-                    + QStringLiteral(".\r\r") + PhrasePresentation);
+        ShowMessage(QStringLiteral("Le fichier \"condition.inf\" annonce ") + QString::number(combien) +
+                    QStringLiteral(" pièces ; on ne peut en avoir qu'entre 0 et ") + QString::number(MaxPieces) +
+                    QStringLiteral(".\r\r") + PhrasePresentation);
         return;
     }
     // Everything that may fail is read first, so that an error (a key colour

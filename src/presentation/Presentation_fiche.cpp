@@ -24,8 +24,8 @@ void TFormPresentation::CreerFiche()
     setWindowTitle(QStringLiteral("Présentation"));
     // MS Sans Serif 11 pixels; where it is missing, a face of like width.
     QFont police;
-    police.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed"),
-                        QStringLiteral("DejaVu Sans")});
+    police.setFamilies(
+        {QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
     police.setPixelSize(11);
     setFont(police);
     QPalette palette = this->palette();
@@ -91,8 +91,8 @@ void TFormPresentation::CreerPageDessin()
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedHeight(49);
     disposition->addWidget(Panel1);
-    Label1 = new QLabel(
-        QStringLiteral("Cliquer sur le numéro des pièces pour avoir des informations sur celle-ci."), Panel1);
+    Label1 = new QLabel(QStringLiteral("Cliquer sur le numéro des pièces pour avoir des informations sur celle-ci."),
+                        Panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(5, 5);
     Label1->adjustSize();

@@ -30,8 +30,8 @@ private slots:
     void saisie_data()
     {
         QTest::addColumn<QString>("tape");
-        QTest::addColumn<int>("valeur");      // while typed
-        QTest::addColumn<QString>("apres");   // text once the focus left
+        QTest::addColumn<int>("valeur");    // while typed
+        QTest::addColumn<QString>("apres"); // text once the focus left
         QTest::newRow("dans les bornes") << "7" << 7 << "7";
         QTest::newRow("au-delà du maximum") << "15" << 15 << "10";
         QTest::newRow("bien au-delà") << "999" << 999 << "10";

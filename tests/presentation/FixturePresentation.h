@@ -8,6 +8,7 @@
 #include "platform/Application.h"
 #include "platform/Bitmap.h"
 #include "platform/Couleur.h"
+#include "tests/commun/SupportTests.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,23 +20,14 @@
 
 namespace fixture {
 
-inline QRgb rgb(TColor c)
-{
-    return versQColor(c).rgb() | 0xFF000000u;
-}
+using support::ecrireImage;
+using support::rgb;
 
+// The bytes of the test's text (UTF-8 in the source) written in the content
+// files' code page.
 inline void ecrireTexte(const QString &chemin, const QByteArray &texte)
 {
-    QDir().mkpath(QFileInfo(chemin).path());
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(texte);
-}
-
-inline void ecrireImage(const QString &chemin, const QImage &image)
-{
-    QDir().mkpath(QFileInfo(chemin).path());
-    EnregistrerBitmap(image, chemin);
+    support::ecrireTexte(chemin, QString::fromUtf8(texte));
 }
 
 // Where the three parts of the key lie, and a point inside each.
@@ -96,7 +88,8 @@ struct Contenu
                               "Observation=\r\n"
                               "[PIECE3]\r\nRepere=3\r\nNombre=1\r\nDesignation=Mors\r\nMatiere=S235\r\n"
                               "Observation=Trempé\r\n";
-    QByteArray explication = "<html><head><meta charset=\"utf-8\"></head><body style=\"background:#ffffff\"><h1 id=\"titre\">L'étau</h1>"
+    QByteArray explication = "<html><head><meta charset=\"windows-1252\"></head><body style=\"background:#ffffff\"><h1 "
+                             "id=\"titre\">L'étau</h1>"
                              "<p>Un étau de démonstration.</p><img id=\"photo\" src=\"photo.png\"></body></html>";
     QImage imageTrame = trame();
     QImage imagePlan = plan();
@@ -107,19 +100,15 @@ struct Contenu
 class Programme
 {
 public:
-    Programme()
-    {
-        QVERIFY(m_dossier.isValid());
-        m_racine = m_dossier.path() + QLatin1Char('/');
-    }
+    Programme() { QVERIFY(m_programme.valide()); }
 
-    const QString &Racine() const { return m_racine; }
+    QString Racine() const { return m_programme.racine(); }
 
     // Writes the mechanism `nom` and gives its descriptor's path.
     QString Mecanisme(const QString &nom, const Contenu &c = Contenu())
     {
-        const QString descripteur = m_racine + nom + QStringLiteral(".sch");
-        const QString f = m_racine + nom + QStringLiteral("/presentation/");
+        const QString descripteur = Racine() + nom + QStringLiteral(".sch");
+        const QString f = Racine() + nom + QStringLiteral("/presentation/");
         QDir().mkpath(f);
         ecrireTexte(descripteur, c.descripteur);
         const auto texte = [&](const char *n, const QByteArray &t) {
@@ -133,7 +122,7 @@ public:
         texte("condition.inf", c.condition);
         image("trame.bmp", c.imageTrame);
         image("plan.bmp", c.imagePlan);
-        texte("nomenclature.inf", versWindows1252(c.nomenclature));
+        texte("nomenclature.inf", c.nomenclature);
         texte("explication.htm", c.explication);
         QImage photo(64, 48, QImage::Format_RGB888);
         photo.fill(QColor(0x20, 0x60, 0xC0));
@@ -141,22 +130,19 @@ public:
         return descripteur;
     }
 
-    static QByteArray versWindows1252(const QByteArray &utf8) { return QString::fromUtf8(utf8).toLatin1(); }
-
 private:
-    QTemporaryDir m_dossier;
-    QString m_racine;
+    support::ProgrammeTest m_programme;
 };
 
 } // namespace fixture
 
 // The main of a test whose windows hold a web view: the process is prepared for
 // it before the application object exists.
-#define KINOVEL_TEST_NAVIGATEUR_MAIN(Classe)                                                                  \
-    int main(int argc, char **argv)                                                                           \
-    {                                                                                                         \
-        Application::PreparerEnvironnement();                                                                 \
-        Application application(argc, argv);                                                                  \
-        Classe test;                                                                                          \
-        return QTest::qExec(&test, argc, argv);                                                               \
+#define KINOVEL_TEST_NAVIGATEUR_MAIN(Classe)                                                                           \
+    int main(int argc, char **argv)                                                                                    \
+    {                                                                                                                  \
+        Application::PreparerEnvironnement();                                                                          \
+        Application application(argc, argv);                                                                           \
+        Classe test;                                                                                                   \
+        return QTest::qExec(&test, argc, argv);                                                                        \
     }

@@ -57,11 +57,11 @@ QVariant evaluer(QWebEngineView *vue, const QString &script)
 // A point of the key of that colour, the one nearest the middle of its pixels.
 QPoint pointDeCouleur(const QImage &trame, TColor couleur)
 {
-    const QRgb voulu = versQColor(couleur).rgb() | 0xFF000000u;
+    const QRgb voulu = support::rgb(couleur);
     QList<QPoint> points;
     for (int y = 0; y < trame.height(); ++y)
         for (int x = 0; x < trame.width(); ++x)
-            if ((trame.pixel(x, y) | 0xFF000000u) == voulu)
+            if (support::pixel(trame, x, y) == voulu)
                 points << QPoint(x, y);
     if (points.isEmpty())
         return {-1, -1};

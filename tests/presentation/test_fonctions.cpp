@@ -26,8 +26,7 @@ private slots:
         QTest::newRow("aucune de cette couleur") << trois << 3 << TColor(0x123456) << -1;
         QTest::newRow("papier blanc") << QList<TColor>{clWhite} << 1 << clWhite << -1;
         QTest::newRow("trait noir") << QList<TColor>{clBlack} << 1 << clBlack << -1;
-        QTest::newRow("même couleur : le plus petit numéro")
-            << QList<TColor>{clLime, clRed, clRed} << 3 << clRed << 2;
+        QTest::newRow("même couleur : le plus petit numéro") << QList<TColor>{clLime, clRed, clRed} << 3 << clRed << 2;
         QTest::newRow("au-delà du nombre de pièces") << trois << 2 << clBlue << -1;
         QTest::newRow("aucune pièce") << trois << 0 << clRed << -1;
         QTest::newRow("nombre négatif") << trois << -4 << clRed << -1;

@@ -55,8 +55,19 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(evaluer(f.WebBrowser1, "document.getElementById('photo').naturalWidth").toInt(), 64,
                                   20000);
         QCOMPARE(evaluer(f.WebBrowser1, "document.getElementById('photo').naturalHeight").toInt(), 48);
-        // The page fills its page of the window.
+        // The page fills its page of the window, and is drawn there with its
+        // picture (a plain blue of its own).
         QCOMPARE(f.WebBrowser1->size(), f.TabSheet1->size());
+        const auto photoDessinee = [&] {
+            const QImage vue = f.WebBrowser1->grab().toImage();
+            int bleus = 0;
+            for (int y = 0; y < vue.height(); y += 2)
+                for (int x = 0; x < vue.width(); x += 2)
+                    if (support::pixel(vue, x, y) == qRgb(0x20, 0x60, 0xC0))
+                        ++bleus;
+            return bleus > 64 * 48 / 4 / 2;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(photoDessinee(), 20000);
     }
 
     void rienDuReseau()
@@ -72,13 +83,12 @@ private slots:
 
         Programme programme;
         Contenu c;
-        c.explication = "<html><head><meta charset=\"utf-8\"><link rel=\"stylesheet\" href=\"" + distant
-                        + "/style.css\"><script src=\"" + distant + "/script.js\"></script></head><body>"
-                        + "<h1 id=\"titre\">Etau</h1><img id=\"loin\" src=\"" + distant + "/photo.png\">"
-                        + "<iframe src=\"" + distant + "/cadre.htm\"></iframe>"
-                        + "<a id=\"lien\" href=\"" + distant + "/ailleurs.htm\">ailleurs</a>"
-                        + "<a id=\"nouvelle\" target=\"_blank\" href=\"" + distant + "/nouvelle.htm\">nouvelle</a>"
-                        + "<img id=\"proche\" src=\"photo.png\"></body></html>";
+        c.explication = "<html><head><meta charset=\"utf-8\"><link rel=\"stylesheet\" href=\"" + distant +
+                        "/style.css\"><script src=\"" + distant + "/script.js\"></script></head><body>" +
+                        "<h1 id=\"titre\">Etau</h1><img id=\"loin\" src=\"" + distant + "/photo.png\">" +
+                        "<iframe src=\"" + distant + "/cadre.htm\"></iframe>" + "<a id=\"lien\" href=\"" + distant +
+                        "/ailleurs.htm\">ailleurs</a>" + "<a id=\"nouvelle\" target=\"_blank\" href=\"" + distant +
+                        "/nouvelle.htm\">nouvelle</a>" + "<img id=\"proche\" src=\"photo.png\"></body></html>";
         TFormPresentation f;
         f.setWindowState(Qt::WindowNoState);
         f.resize(800, 600);

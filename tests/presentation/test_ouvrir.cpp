@@ -76,18 +76,19 @@ private slots:
 
     void refus_data()
     {
-        QTest::addColumn<QString>("fichier");   // relative to the program folder; "*" the descriptor
+        QTest::addColumn<QString>("fichier"); // relative to the program folder; "*" the descriptor
         QTest::addColumn<QByteArray>("descripteur");
         QTest::addColumn<QStringList>("absents");
         QTest::addColumn<QString>("message");
         const QByteArray permis = Contenu().descripteur;
         const QStringList aucun;
-        QTest::newRow("descripteur introuvable") << "Autre.sch" << permis << aucun
-                                                 << QStringLiteral("Impossible d'ouvrir le fichier \"Autre.sch\".");
+        QTest::newRow("descripteur introuvable")
+            << "Autre.sch" << permis << aucun << QStringLiteral("Impossible d'ouvrir le fichier \"Autre.sch\".");
         QTest::newRow("introuvable et mauvaise extension")
             << "Autre.txt" << permis << aucun << QStringLiteral("Impossible d'ouvrir le fichier \"Autre.txt\".");
-        QTest::newRow("mauvaise extension") << "Meca/presentation/condition.inf" << permis << aucun
-                                            << QStringLiteral("Vous avez ouvert un fichier qui n'a pas l'extension attendue.");
+        QTest::newRow("mauvaise extension")
+            << "Meca/presentation/condition.inf" << permis << aucun
+            << QStringLiteral("Vous avez ouvert un fichier qui n'a pas l'extension attendue.");
         QTest::newRow("Exo1 à 0") << "*" << QByteArray("[EXERCICE]\r\nExo1=0\r\n") << aucun
                                   << QStringLiteral("Vous n'avez pas accès à cet exercice de ce mécanisme.");
         QTest::newRow("sans Exo1") << "*" << QByteArray("[EXERCICE]\r\nExo2=1\r\n") << aucun
@@ -97,14 +98,14 @@ private slots:
             << QStringLiteral("Vous n'avez pas accès à cet exercice de ce mécanisme.");
         const QStringList ordre{"condition.inf", "trame.bmp", "plan.bmp", "nomenclature.inf", "explication.htm"};
         for (int i = 0; i < ordre.size(); ++i) {
-            QTest::addRow("%s seul manquant", qPrintable(ordre[i])) << "*" << permis << QStringList{ordre[i]}
-                                                                   << manquant(ordre[i]);
+            QTest::addRow("%s seul manquant", qPrintable(ordre[i]))
+                << "*" << permis << QStringList{ordre[i]} << manquant(ordre[i]);
             // With every later file missing too, only this one is named.
             QTest::addRow("%s et les suivants manquants", qPrintable(ordre[i]))
                 << "*" << permis << ordre.mid(i) << manquant(ordre[i]);
         }
-        QTest::newRow("dessin et page manquants") << "*" << permis << QStringList{"explication.htm", "plan.bmp"}
-                                                  << manquant("plan.bmp");
+        QTest::newRow("dessin et page manquants")
+            << "*" << permis << QStringList{"explication.htm", "plan.bmp"} << manquant("plan.bmp");
     }
     void refus()
     {
@@ -139,14 +140,18 @@ private slots:
         QTest::addColumn<QString>("message"); // empty: accepted
         QTest::newRow("1000") << QByteArray("1000") << QString();
         QTest::newRow("1001") << QByteArray("1001")
-                              << QStringLiteral("Le fichier \"condition.inf\" annonce 1001 pièces ; on ne peut en avoir "
-                                                "qu'entre 0 et 1000.") + Phrase;
+                              << QStringLiteral(
+                                     "Le fichier \"condition.inf\" annonce 1001 pièces ; on ne peut en avoir "
+                                     "qu'entre 0 et 1000.") +
+                                     Phrase;
         QTest::newRow("hexadécimal") << QByteArray("$7FFFFFFF")
                                      << QStringLiteral("Le fichier \"condition.inf\" annonce 2147483647 pièces ; on ne "
-                                                       "peut en avoir qu'entre 0 et 1000.") + Phrase;
+                                                       "peut en avoir qu'entre 0 et 1000.") +
+                                            Phrase;
         QTest::newRow("négatif") << QByteArray("-1")
                                  << QStringLiteral("Le fichier \"condition.inf\" annonce -1 pièces ; on ne peut en "
-                                                   "avoir qu'entre 0 et 1000.") + Phrase;
+                                                   "avoir qu'entre 0 et 1000.") +
+                                        Phrase;
         QTest::newRow("pas un nombre") << QByteArray("beaucoup") << QString(); // default 0
     }
     void trop_de_pieces()

@@ -9,6 +9,7 @@
 #include "platform/TImage.h"
 #include "platform/TScrollBox.h"
 #include "platform/TSpinEdit.h"
+#include "presentation/NumeroPiece.h"
 #include "presentation/Presentation.h"
 
 #include <QLabel>
@@ -38,10 +39,7 @@ struct Fenetre
     }
     ~Fenetre() { FormPresentation = nullptr; }
 
-    void clic(QPoint p, Qt::MouseButton bouton = Qt::LeftButton)
-    {
-        QTest::mouseClick(f.ImagePlan, bouton, {}, p);
-    }
+    void clic(QPoint p, Qt::MouseButton bouton = Qt::LeftButton) { QTest::mouseClick(f.ImagePlan, bouton, {}, p); }
     void survolerBoite(QPoint p)
     {
         QMouseEvent e(QEvent::MouseMove, p, f.ScrollBox->Client()->mapToGlobal(p), Qt::NoButton, Qt::NoButton, {});
@@ -60,10 +58,7 @@ class TestPlan : public QObject
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        QToolTip::hideText();
-    }
+    void init() { QToolTip::hideText(); }
 
     void clicSurUnePiece_data()
     {
@@ -107,7 +102,10 @@ private slots:
         const QPoint pointeur = w.f.ImagePlan->mapToGlobal(p);
         QVERIFY2((bulle->geometry().topLeft() - pointeur).manhattanLength() < 60,
                  qPrintable(QStringLiteral("bulle en %1,%2, pointeur en %3,%4")
-                                .arg(bulle->x()).arg(bulle->y()).arg(pointeur.x()).arg(pointeur.y())));
+                                .arg(bulle->x())
+                                .arg(bulle->y())
+                                .arg(pointeur.x())
+                                .arg(pointeur.y())));
     }
 
     void clicSurPapierOuTraitCacheLaBulle_data()
@@ -145,6 +143,14 @@ private slots:
         QVERIFY(w.f.HintPlan().startsWith(QStringLiteral("Repère : 2\r")));
     }
 
+    void numeroPieceDeLaFenetreOuverte()
+    {
+        Fenetre w;
+        QCOMPARE(NumeroPiece(clRed), 1);
+        QCOMPARE(NumeroPiece(clBlue), 3);
+        QCOMPARE(NumeroPiece(clWhite), -1);
+    }
+
     void pieceSansCleDeCouleurResteBlanche()
     {
         Contenu c;
@@ -163,8 +169,7 @@ private slots:
         c.nomenclature = "[PIECE1]\r\nRepere=1\r\n";
         Fenetre w(c);
         w.clic(dansPiece(2));
-        QCOMPARE(w.f.HintPlan(),
-                 QStringLiteral("Repère : \rNombre : \rDésignation : \rMatière : \rObservation : "));
+        QCOMPARE(w.f.HintPlan(), QStringLiteral("Repère : \rNombre : \rDésignation : \rMatière : \rObservation : "));
         QVERIFY(QToolTip::isVisible());
     }
 

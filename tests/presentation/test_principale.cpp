@@ -84,9 +84,8 @@ private slots:
         principale.MenuPresentation->trigger();
         QVERIFY(vu.ouverte);
         QCOMPARE(vu.nbPieces, 0);
-        QCOMPARE(script.Textes(),
-                 QStringList{QStringLiteral("Le fichier \"plan.bmp\" est manquant.\r\r"
-                                            "Impossible d'ouvrir la présentation de ce mécanisme.")});
+        QCOMPARE(script.Textes(), QStringList{QStringLiteral("Le fichier \"plan.bmp\" est manquant.\r\r"
+                                                             "Impossible d'ouvrir la présentation de ce mécanisme.")});
         QCOMPARE(FormPresentation, nullptr);
 
         QDir(racine + "Meca").removeRecursively();
