@@ -99,12 +99,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
             const LiaisonFichier l = LireLiaisonFichier(relu, j);
             lu.liaisons.append({l.Ce1, l.Ce2, l.Liaison3D, l.Liaison2D, l.Inclineaison});
         }
+        // A graph whose "Mecanisme" names no installed mechanism (a path) has
+        // an empty exercise folder, saved as an empty name, which reads back as
+        // the program folder's "/graphe_des_liaisons/": neither is installed.
+        if (avant.dossier.isEmpty())
+            lu.dossier.clear();
         if (!(lu == avant))
             fuzz::echec("the file reader reads another graph than the one saved");
     }
     if (!ouvrir(*graphe, script, copie))
         fuzz::echec("the graph window refuses the graph it saved");
-    if (!(etat(*graphe) == avant))
+    Etat relu = etat(*graphe);
+    if (avant.dossier.isEmpty())
+        relu.dossier.clear();
+    if (!(relu == avant))
         fuzz::echec("the graph read back differs from the graph saved");
     ouvrir(*schema, script, copie);
     return 0;
