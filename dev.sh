@@ -3,7 +3,7 @@
 #   ./dev.sh run              start Kinovel on the shipped content
 #   ./dev.sh test             every test, headless
 #   ./dev.sh test --sanitize  every test, built with AddressSanitizer and UndefinedBehaviorSanitizer
-#   ./dev.sh fuzz [SECONDS]   every fuzz target for SECONDS each (default 60)
+#   ./dev.sh fuzz [SECONDS [N]]  every fuzz target for SECONDS each (default 60), N at a time (default 1)
 #   ./dev.sh bench            the benchmarks
 #   ./dev.sh package          a Debian package of the installation (build-paquet/*.deb)
 #   ./dev.sh jointara         start Jointara
@@ -88,7 +88,7 @@ case "${1:-}" in
     secondes=${2:-60}
     install_missing "${PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
     CC=clang CXX=clang++ build build-fuzz -DKINOVEL_FUZZ=ON
-    fuzz/lancer.sh build-fuzz "$secondes"
+    fuzz/lancer.sh build-fuzz "$secondes" "${3:-1}"
     ;;
   package)
     # Installed below /usr, where the menu entries look for the programs.
@@ -103,7 +103,7 @@ case "${1:-}" in
     done
     ;;
   *)
-    echo "usage: $0 run | test [--sanitize] | fuzz [SECONDS] | bench | package | jointara" >&2
+    echo "usage: $0 run | test [--sanitize] | fuzz [SECONDS [N]] | bench | package | jointara" >&2
     exit 2
     ;;
 esac

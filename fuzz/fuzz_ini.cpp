@@ -84,5 +84,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
     const QList<QByteArray> nouvelles = lignes(fuzz::lireFichier(chemin));
     if (nouvelles.size() < anciennes.size() || nouvelles.mid(0, anciennes.size()) != anciennes)
         fuzz::echec("the old lines did not stay byte for byte");
+
+    // The same writes gathered in one batch leave the file byte for byte as
+    // the writes one by one do, and read the same meanwhile: an existing key, a
+    // new key of an existing section, a new section.
+    QList<QStringList> ecritures;
+    if (!cles.isEmpty()) {
+        ecritures.append({cles.first().first, cles.first().second, QStringLiteral("remplacée")});
+        ecritures.append({cles.last().first, QStringLiteral("ZZ nouvelle clé"), QStringLiteral("7")});
+    }
+    ecritures.append({QStringLiteral("ZZ AUTRE SECTION"), QStringLiteral("K"), QStringLiteral("x\ny=1")});
+    const QString unAUn = fuzz::ecrireFichier(QStringLiteral("un_a_un.ini"), donnees, taille);
+    const QString groupe = fuzz::ecrireFichier(QStringLiteral("lot.ini"), donnees, taille);
+    IniFile iniUnAUn(unAUn);
+    IniFile lot(groupe);
+    lot.DebuterLot();
+    for (const QStringList &e : std::as_const(ecritures)) {
+        iniUnAUn.WriteString(e[0], e[1], e[2]);
+        lot.WriteString(e[0], e[1], e[2]);
+        if (lot.ReadString(e[0], e[1], QStringLiteral("?")) != iniUnAUn.ReadString(e[0], e[1], QStringLiteral("?"))
+            || lot.ReadSections() != iniUnAUn.ReadSections())
+            fuzz::echec("a batch reads differently from the writes one by one");
+    }
+    if (fuzz::lireFichier(groupe) != avant)
+        fuzz::echec("a batch reached the disk before it was validated");
+    lot.ValiderLot();
+    if (lignes(fuzz::lireFichier(groupe)) != lignes(fuzz::lireFichier(unAUn)))
+        fuzz::echec("a batch leaves other lines than the writes one by one");
     return 0;
 }

@@ -29,11 +29,17 @@ static int finSansSeparateurs(const QString &chemin, int fin)
 QString MecanismeDepuisDossierExercice(const QString &dossierExercice)
 {
     // Drop the trailing separator(s), then the exercise folder's own name, then
-    // the separator(s) before it: what ends there is the mechanism folder.
+    // the one separator before it: what ends there is the mechanism folder. A
+    // second separator there means an empty mechanism name (the folder a graph
+    // file without "Mecanisme" opens), written back as empty, not as the name
+    // of the program folder.
     int fin = finSansSeparateurs(dossierExercice, dossierExercice.size());
     while (fin > 0 && !estSeparateur(dossierExercice.at(fin - 1)))
         --fin;
-    fin = finSansSeparateurs(dossierExercice, fin);
+    if (fin > 0)
+        --fin;
+    if (fin > 0 && estSeparateur(dossierExercice.at(fin - 1)))
+        return QString();
     int debut = fin;
     while (debut > 0 && !estSeparateur(dossierExercice.at(debut - 1)))
         --debut;
@@ -119,7 +125,10 @@ QString MessageGrapheRefuse()
 
 void EcrireGrapheFichier(const QString &chemin, const GrapheFichier &graphe)
 {
+    // One update of the file for the whole graph: a write that fails midway
+    // leaves the old graph whole, never a mix of old and new keys.
     IniFile ini(chemin);
+    ini.DebuterLot();
     ini.WriteString(SectionMecanisme, CleMecanisme, MecanismeDepuisDossierExercice(graphe.DossierExercice));
     ini.WriteInteger(SectionMecanisme, CleNbrCe, graphe.NbrCe);
     ini.WriteInteger(SectionMecanisme, CleNbrLiaison, graphe.NbrLiaison);
@@ -142,4 +151,5 @@ void EcrireGrapheFichier(const QString &chemin, const GrapheFichier &graphe)
         ini.WriteInteger(section, CleLiaison2D, l.Liaison2D);
         ini.WriteInteger(section, CleInclineaison, l.Inclineaison);
     }
+    ini.ValiderLot();
 }

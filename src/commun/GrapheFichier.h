@@ -85,10 +85,11 @@ struct GrapheFichier
 // ("…/Etau/graphe_des_liaisons/" gives "Etau"); an empty folder gives "".
 QString MecanismeDepuisDossierExercice(const QString &dossierExercice);
 
-// Writes the graph into the file, one INI update per value, in the order of the
-// format: existing keys replaced where they stand, nothing removed (sections of
-// an earlier, larger graph stay and are never read). A failed write throws the
-// platform's error naming the file; the values written before it stay.
+// Writes the graph into the file, in the order of the format: existing keys
+// replaced where they stand, nothing removed (sections of an earlier, larger
+// graph stay and are never read). The whole graph reaches the disk in one
+// atomic update: a failed write throws the platform's error naming the file
+// and leaves the old file whole.
 void EcrireGrapheFichier(const QString &chemin, const GrapheFichier &graphe);
 
 // What section "MECANISME" holds, as read (missing keys: "", 0, 0).

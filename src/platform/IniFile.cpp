@@ -191,6 +191,17 @@ QString valeurDe(const Contenu::Ligne &ligne)
     return v;
 }
 
+// The file's bytes: every line in the code page, each ended with CR LF.
+QByteArray enOctets(const Contenu &c)
+{
+    QByteArray octets;
+    for (const Contenu::Ligne &l : c.lignes) {
+        octets += versWindows1252(l.texte);
+        octets += "\r\n";
+    }
+    return octets;
+}
+
 ErreurPlateforme erreurEcriture(const QString &chemin)
 {
     return ErreurPlateforme(QStringLiteral("Impossible d'écrire dans le fichier « %1 ».").arg(chemin));
@@ -267,6 +278,18 @@ IniFile::IniFile(const QString &chemin)
 
 const IniFile::Lu &IniFile::lu() const
 {
+    // Inside a batch the object reads what its writes will leave.
+    if (m_lot) {
+        if (!m_lotSuivi) {
+            // A line that does not read as written: parsed again as the file
+            // will hold it.
+            const QByteArray octets = enOctets(m_lot->contenu);
+            m_lot->contenu = Contenu();
+            analyser(octets, m_lot->contenu);
+            m_lotSuivi = true;
+        }
+        return *m_lot;
+    }
     // The state is taken before the reading: a change in between is seen at the
     // next call, as the state then differs.
     const Etat etat = etatSurDisque(m_chemin);
@@ -350,8 +373,33 @@ QStringList IniFile::ReadSection(const QString &section) const
     return noms;
 }
 
+void IniFile::DebuterLot()
+{
+    if (m_lot)
+        return;
+    const Lu &avant = lu();
+    if (!avant.lisible)
+        throw erreurEcriture(m_chemin);
+    m_lot = std::make_shared<Lu>(avant);
+    m_lotSuivi = true;
+}
+
+void IniFile::ValiderLot()
+{
+    if (!m_lot)
+        return;
+    std::shared_ptr<Lu> apres = std::move(m_lot);
+    m_lot.reset();
+    enregistrer(std::move(apres), m_lotSuivi);
+}
+
 void IniFile::WriteString(const QString &section, const QString &cle, const QString &valeur)
 {
+    if (m_lot) {
+        lu(); // the lines' meaning up to date before this write
+        m_lotSuivi = placer(m_lot->contenu, section, cle, valeur);
+        return;
+    }
     const Lu &avant = lu();
     if (!avant.lisible)
         throw erreurEcriture(m_chemin);
@@ -359,14 +407,14 @@ void IniFile::WriteString(const QString &section, const QString &cle, const QStr
     // The file as the write leaves it; the object keeps its reading until the
     // write has reached the disk.
     auto apres = std::make_shared<Lu>(avant);
-    Contenu &c = apres->contenu;
-    const bool suivi = placer(c, section, cle, valeur);
+    const bool suivi = placer(apres->contenu, section, cle, valeur);
+    enregistrer(std::move(apres), suivi);
+}
 
-    QByteArray octets;
-    for (const Contenu::Ligne &l : std::as_const(c.lignes)) {
-        octets += versWindows1252(l.texte);
-        octets += "\r\n";
-    }
+void IniFile::enregistrer(std::shared_ptr<Lu> apres, bool suivi)
+{
+    Contenu &c = apres->contenu;
+    const QByteArray octets = enOctets(c);
 
     // Unbuffered, so that the write itself tells how much reached the file: a
     // buffered QSaveFile commits a file cut short by a full disk as a success.

@@ -64,6 +64,15 @@ public:
     // The names of the keys of a section, in the order of the file, each once.
     QStringList ReadSection(const QString &section) const;
 
+    // Several writes that reach the disk together: after DebuterLot, writes
+    // change only what this object reads, until ValiderLot puts them all on
+    // disk in one update of the file, as atomic as a single write. When that
+    // update fails it throws ErreurPlateforme naming the file, the old file
+    // stays whole and the gathered writes are dropped. An object destroyed in
+    // the middle of a batch writes nothing of it.
+    void DebuterLot();
+    void ValiderLot();
+
     void WriteString(const QString &section, const QString &cle, const QString &valeur);
     void WriteInteger(const QString &section, const QString &cle, int valeur);
     // Written "1" or "0".
@@ -73,6 +82,12 @@ private:
     struct Lu; // the file as last read, with its state on disk then
     const Lu &lu() const;
 
+    void enregistrer(std::shared_ptr<Lu> apres, bool suivi);
+
     QString m_chemin;
     mutable std::shared_ptr<Lu> m_lu;
+    // The file as the writes of the batch leave it (null outside a batch), and
+    // whether what each of its lines means is up to date.
+    std::shared_ptr<Lu> m_lot;
+    mutable bool m_lotSuivi = true;
 };

@@ -3,10 +3,14 @@
 #include "platform/ErreurPlateforme.h"
 #include "platform/IniFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
 Q_DECLARE_METATYPE(CeFichier)
 
 namespace {
@@ -24,6 +28,12 @@ QStringList lignes(const QString &chemin)
             l << t;
     }
     return l;
+}
+
+QByteArray octets(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<illisible>");
 }
 
 GrapheFichier grapheDe(int nbrCe, int nbrLiaison)
@@ -75,6 +85,9 @@ private slots:
         QTest::newRow("barres inverses") << "C:\\kinovel\\Etau\\graphe_des_liaisons\\" << "Etau";
         QTest::newRow("vide") << "" << "";
         QTest::newRow("à la racine") << "/graphe_des_liaisons/" << "";
+        // The folder that a graph file of empty "Mecanisme" opens: the program
+        // folder, its separator, then "/graphe_des_liaisons/".
+        QTest::newRow("mécanisme vide") << "/opt/kinovel//graphe_des_liaisons/" << "";
     }
     void mecanisme_du_dossier()
     {
@@ -220,6 +233,56 @@ private slots:
         const QString chemin = dossier.filePath(QStringLiteral("absent/graphe.gdl"));
         QVERIFY_THROWS_EXCEPTION(ErreurPlateforme, EcrireGrapheFichier(chemin, grapheDe(2, 1)));
         QVERIFY(!QFile::exists(chemin));
+    }
+
+    // A save that cannot complete (no space at all, a write cut short midway,
+    // a folder that cannot be written) leaves the old graph whole, never a mix
+    // of its keys and the new ones, and throws the error that the application
+    // shows.
+    void echec_garde_l_ancien_graphe_data()
+    {
+        QTest::addColumn<int>("limite"); // of the file size; -1 none
+        QTest::addColumn<bool>("lectureSeule");
+        QTest::newRow("disque plein") << 0 << false;
+        QTest::newRow("écriture coupée") << 1 << false;
+        QTest::newRow("dossier en lecture seule") << -1 << true;
+    }
+    void echec_garde_l_ancien_graphe()
+    {
+        QFETCH(int, limite);
+        QFETCH(bool, lectureSeule);
+        if (lectureSeule && geteuid() == 0)
+            QSKIP("root writes in every folder");
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(QStringLiteral("graphe.gdl"));
+        EcrireGrapheFichier(chemin, grapheDe(3, 2));
+        const QByteArray ancien = octets(chemin);
+        // Cut just past the old file's size: the first keys, replaced in place,
+        // would fit; the new sections would not.
+        if (limite == 1)
+            limite = int(ancien.size()) + 8;
+        if (lectureSeule)
+            QVERIFY(QFile::setPermissions(dossier.path(), QFile::ReadOwner | QFile::ExeOwner));
+        rlimit avant{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &avant), 0);
+        const auto signalAvant = std::signal(SIGXFSZ, SIG_IGN);
+        if (limite >= 0) {
+            rlimit petite = avant;
+            petite.rlim_cur = rlim_t(limite);
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &petite), 0);
+        }
+        QString message;
+        try {
+            EcrireGrapheFichier(chemin, grapheDe(6, 9));
+        } catch (const ErreurPlateforme &e) {
+            message = e.message();
+        }
+        setrlimit(RLIMIT_FSIZE, &avant);
+        std::signal(SIGXFSZ, signalAvant);
+        QFile::setPermissions(dossier.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(message, QStringLiteral("Impossible d'écrire dans le fichier « %1 ».").arg(chemin));
+        QCOMPARE(octets(chemin), ancien);
+        QCOMPARE(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("graphe.gdl")});
     }
 
     void lecture_d_une_classe_data()

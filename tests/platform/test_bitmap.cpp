@@ -1,10 +1,14 @@
 #include "platform/Bitmap.h"
 #include "platform/ErreurPlateforme.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -185,6 +189,64 @@ private slots:
             QSKIP("the folder stays writable (running as root)");
         QVERIFY(leve);
         QCOMPARE(ChargerBitmap(chemin), ancienne);
+    }
+
+    // The disk fills up before or in the middle of a save (a file-size limit,
+    // which binds root too): the error names the file, the old picture stays
+    // whole and no temporary file is left beside it. For the diagram's exports
+    // (EnregistrerBitmap) and the coloured drawing (EnregistrerImage).
+    void disque_plein_garde_l_ancienne_image_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<bool>("selonExtension");
+        QTest::addColumn<int>("limite"); // of the file size; -1: just past the old file
+        QTest::newRow("export, disque plein") << "schema.bmp" << false << 0;
+        QTest::newRow("export, écriture coupée") << "schema.bmp" << false << -1;
+        QTest::newRow("dessin jpg, écriture coupée") << "plan.jpg" << true << -1;
+        QTest::newRow("dessin bmp, écriture coupée") << "plan.bmp" << true << -1;
+    }
+    void disque_plein_garde_l_ancienne_image()
+    {
+        QFETCH(QString, nom);
+        QFETCH(bool, selonExtension);
+        QFETCH(int, limite);
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(nom);
+        const auto enregistrer = [&](const QImage &image) {
+            selonExtension ? EnregistrerImage(image, chemin) : EnregistrerBitmap(image, chemin);
+        };
+        QImage ancienne(8, 8, QImage::Format_RGB888);
+        ancienne.fill(Qt::blue);
+        enregistrer(ancienne);
+        QFile f(chemin);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray octets = f.readAll();
+        f.close();
+        QImage nouvelle(300, 200, QImage::Format_RGB888);
+        for (int y = 0; y < nouvelle.height(); ++y)
+            for (int x = 0; x < nouvelle.width(); ++x)
+                nouvelle.setPixelColor(x, y, QColor((x * 7) % 256, (y * 13) % 256, (x * y) % 256));
+
+        rlimit avant{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &avant), 0);
+        rlimit petite = avant;
+        petite.rlim_cur = rlim_t(limite >= 0 ? limite : octets.size() + 100);
+        const auto signalAvant = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &petite), 0);
+        QString message;
+        try {
+            enregistrer(nouvelle);
+        } catch (const ErreurPlateforme &e) {
+            message = e.message();
+        }
+        setrlimit(RLIMIT_FSIZE, &avant);
+        std::signal(SIGXFSZ, signalAvant);
+
+        QVERIFY2(message.startsWith(QStringLiteral("Le fichier image \"%1\" ne peut pas être enregistré : ").arg(chemin)),
+                 qPrintable(message));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), octets);
+        QCOMPARE(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{nom});
     }
 
     void un_dossier_manquant_leve_l_erreur()

@@ -636,6 +636,103 @@ private slots:
             QCOMPARE(toutLu(ini), toutLu(IniFile(f)));
         }
     }
+
+    // The same writes gathered in a batch: the file stays as it was until the
+    // batch is validated, the object reads meanwhile what the writes one by one
+    // leave, and the file ends with the lines they leave (a batch ends every
+    // line with CR LF, also one that a line feed in a value started).
+    void lot_comme_ecritures_une_a_une_data() { ecritures_suivies_comme_relues_data(); }
+    void lot_comme_ecritures_une_a_une()
+    {
+        QFETCH(QByteArray, avant);
+        QFETCH(QStringList, ecritures);
+        const QString un = chemin("un_a_un.inf");
+        const QString lot = chemin("lot.inf");
+        QFile::remove(un);
+        QFile::remove(lot);
+        if (!avant.isNull()) {
+            poser(un, avant);
+            poser(lot, avant);
+        }
+        const QByteArray lotAvant = contenu(lot);
+        IniFile unAUn(un);
+        IniFile groupe(lot);
+        groupe.DebuterLot();
+        for (qsizetype i = 0; i + 2 < ecritures.size(); i += 3) {
+            unAUn.WriteString(ecritures[i], ecritures[i + 1], ecritures[i + 2]);
+            groupe.WriteString(ecritures[i], ecritures[i + 1], ecritures[i + 2]);
+            QCOMPARE(toutLu(groupe), toutLu(unAUn));
+            QCOMPARE(contenu(lot), lotAvant);
+        }
+        groupe.ValiderLot();
+        QCOMPARE(contenu(lot), contenu(un).replace("\r\n", "\n").replace("\n", "\r\n"));
+        QCOMPARE(toutLu(groupe), toutLu(IniFile(lot)));
+    }
+
+    // A batch that cannot reach the disk (a file-size limit cutting the write
+    // short, a folder that does not exist) leaves the old file whole and no
+    // temporary file beside it; the object reads the old file again. An
+    // object destroyed in the middle of its batch writes nothing.
+    void lot_en_echec_garde_l_ancien_fichier_data()
+    {
+        QTest::addColumn<int>("limite"); // of the file size; -1 none
+        QTest::addColumn<bool>("valide");
+        QTest::newRow("disque plein") << 0 << true;
+        QTest::newRow("écriture coupée") << 300 << true;
+        QTest::newRow("objet détruit sans valider") << -1 << false;
+    }
+    void lot_en_echec_garde_l_ancien_fichier()
+    {
+        QFETCH(int, limite);
+        QFETCH(bool, valide);
+        const QString f = chemin("lot_plein.gdl");
+        const QByteArray ancien = "[MECANISME]\r\nNbrCe=2\r\n" + QByteArray(200, ';') + "\r\n";
+        poser(f, ancien);
+        rlimit avant{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &avant), 0);
+        const auto signalAvant = std::signal(SIGXFSZ, SIG_IGN);
+        QString message;
+        {
+            IniFile ini(f);
+            ini.DebuterLot();
+            ini.WriteInteger(QStringLiteral("MECANISME"), QStringLiteral("NbrCe"), 3);
+            for (int i = 1; i <= 20; ++i)
+                ini.WriteInteger(QStringLiteral("Liaison%1").arg(i), QStringLiteral("Ce1"), i);
+            if (limite >= 0) {
+                rlimit petite = avant;
+                petite.rlim_cur = rlim_t(limite);
+                QCOMPARE(setrlimit(RLIMIT_FSIZE, &petite), 0);
+            }
+            if (valide) {
+                try {
+                    ini.ValiderLot();
+                } catch (const ErreurPlateforme &e) {
+                    message = e.message();
+                }
+            }
+            setrlimit(RLIMIT_FSIZE, &avant);
+            std::signal(SIGXFSZ, signalAvant);
+            if (valide) {
+                QCOMPARE(message, QStringLiteral("Impossible d'écrire dans le fichier « %1 ».").arg(f));
+                QCOMPARE(ini.ReadInteger(QStringLiteral("MECANISME"), QStringLiteral("NbrCe"), 0), 2);
+                QVERIFY(!ini.SectionExists(QStringLiteral("Liaison1")));
+            }
+        }
+        QCOMPARE(contenu(f), ancien);
+        QCOMPARE(QDir(dossier.path()).entryList({QStringLiteral("lot_plein.gdl*")}, QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("lot_plein.gdl")});
+    }
+
+    void lot_dans_un_dossier_absent()
+    {
+        const QString f = chemin("absent/lot.gdl");
+        IniFile ini(f);
+        ini.DebuterLot();
+        ini.WriteInteger(QStringLiteral("S"), QStringLiteral("K"), 1);
+        QVERIFY_THROWS_EXCEPTION(ErreurPlateforme, ini.ValiderLot());
+        QVERIFY(!QFileInfo::exists(chemin("absent")));
+        QCOMPARE(ini.ReadInteger(QStringLiteral("S"), QStringLiteral("K"), 0), 0);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestIniFile)
