@@ -82,8 +82,8 @@ int main(int argc, char **argv)
     QTemporaryDir dossier;
     const QString racine = dossier.path() + QLatin1Char('/');
     ecrire(racine + "Banc.sch", "[EXERCICE]\r\nExo2=1\r\n");
-    QByteArray condition = "[NOMBRE DE ZONES]\r\nCombien=" + QByteArray::number(nbZones)
-        + "\r\n[NOMBRE DE COULEURS]\r\nCombien=2\r\n[COULEUR]\r\n";
+    QByteArray condition = "[NOMBRE DE ZONES]\r\nCombien=" + QByteArray::number(nbZones) +
+                           "\r\n[NOMBRE DE COULEURS]\r\nCombien=2\r\n[COULEUR]\r\n";
     for (int z = 1; z <= nbZones; ++z)
         condition += "Zone" + QByteArray::number(z) + "=" + ColorToString(cle(z)).toLatin1() + "\r\n";
     const QString exercice = racine + "Banc/coloriage_p/";
@@ -118,8 +118,8 @@ int main(int argc, char **argv)
         }));
         fenetre.CouleurListBox->SetItemIndex(item);
         const TColor avant = PixelCle(fenetre.ImageZone->Picture(), x, y);
-        tempsClic.push_back(chronometrer(
-            [&] { fenetre.ImagePlanMouseDown(fenetre.ImagePlan, Qt::LeftButton, Qt::NoModifier, x, y); }));
+        tempsClic.push_back(
+            chronometrer([&] { fenetre.ImagePlanMouseDown(fenetre.ImagePlan, Qt::LeftButton, Qt::NoModifier, x, y); }));
         changements += PixelCle(fenetre.ImageZone->Picture(), x, y) != avant;
         // What the screen then asks: the coloured copy drawn again, whole.
         tempsAffichage.push_back(chronometrer([&] { (void)fenetre.ImageZone->grab(); }));

@@ -70,10 +70,12 @@ int main(int argc, char **argv)
         std::vector<double> durees;
     };
     std::vector<Mesure> mesures{
-        {"memcpy", [&] {
+        {"memcpy",
+         [&] {
              std::memcpy(b.data(), a.data(), octets);
              a[octets / 2] = b[octets / 3]; // keeps the copy from being left out
-         }, {}},
+         },
+         {}},
         {"CopierColorBmpToColorImage", [&] { CopierColorBmpToColorImage(source, cible, 0x00ADADFF, 0x000000FF); }, {}},
         {"RotationBmpToImage", [&] { RotationBmpToImage(source, tournee, clWhite, 30.0); }, {}},
         {"TransparenceImage", [&] { TransparenceImage(fondu, -50); }, {}},

@@ -136,9 +136,8 @@ QString programme()
         p.fillRect(QRect(5, 20, 30, 35), QColor(0xFF, 0xAD, 0xAD));
         p.fillRect(QRect(40, 20, 30, 35), QColor(0xFF, 0xD0, 0x87));
     }
-    const int inconnues[12][4] = {{0, 0, 0, 0}, {5, 3, 2, 3}, {5, 2, 3, 2}, {5, 2, 2, 2},
-                                  {4, 2, 2, 2}, {4, 2, 3, 2}, {3, 2, 2, 2}, {3, 2, 2, 0},
-                                  {2, 1, 2, 1}, {2, 2, 1, 0}, {1, 1, 1, 0}, {6, 3, 3, 3}};
+    const int inconnues[12][4] = {{0, 0, 0, 0}, {5, 3, 2, 3}, {5, 2, 3, 2}, {5, 2, 2, 2}, {4, 2, 2, 2}, {4, 2, 3, 2},
+                                  {3, 2, 2, 2}, {3, 2, 2, 0}, {2, 1, 2, 1}, {2, 2, 1, 0}, {1, 1, 1, 0}, {6, 3, 3, 3}};
     QByteArray inf;
     for (int t = 0; t <= 11; ++t) {
         inf += "[" + QByteArray::number(t) + "]\r\n";
@@ -156,7 +155,8 @@ QString programme()
     QByteArray condition = "[NOMBRE DE CLASSES D EQUIVALENCE]\r\nCombien=4\r\n[IMPRIMER]\r\nVisible=1\r\n";
     poser(meca + QStringLiteral("graphe_des_liaisons/condition.inf"), condition);
     for (int i = 1; i <= 9; ++i)
-        poserImage(meca + QStringLiteral("graphe_des_liaisons/%1.bmp").arg(i), uni(40 + 3 * i, 30, QColor(200, 200, 200)));
+        poserImage(meca + QStringLiteral("graphe_des_liaisons/%1.bmp").arg(i),
+                   uni(40 + 3 * i, 30, QColor(200, 200, 200)));
     poser(meca + QStringLiteral("schema_cinematique/condition.inf"),
           "[IMPRIMER]\r\nVisible=1\r\n[TRAME]\r\nType=1\r\nTransparence=-60\r\nce1=$008BC0F5\r\n"
           "ce2=$008BF58B\r\nce3=$00F5C08B\r\nce4=$00F58BF5\r\n");

@@ -45,7 +45,8 @@ Etat etat(const TFormGrapheDesLiaisons &f)
 }
 
 // Opens, the platform's error counting as a refusal (the application shows it).
-template <class Fenetre> bool ouvrir(Fenetre &fenetre, DialoguesScript &script, const QString &chemin)
+template <class Fenetre>
+bool ouvrir(Fenetre &fenetre, DialoguesScript &script, const QString &chemin)
 {
     script.Vider();
     try {
@@ -85,7 +86,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
         const IniFile relu(copie);
         const EnteteGraphe entete = LireEnteteGraphe(relu);
         Etat lu{DossierExerciceDuMecanisme(programme, entete.Mecanisme, QStringLiteral("graphe_des_liaisons")),
-                entete.NbrCe, entete.NbrLiaison, {}, {}};
+                entete.NbrCe,
+                entete.NbrLiaison,
+                {},
+                {}};
         try {
             for (int i = 1; i <= entete.NbrCe && i <= MaxCe; ++i) {
                 const CeFichier ce = LireCeFichier(relu, i);

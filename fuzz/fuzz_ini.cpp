@@ -102,8 +102,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
     for (const QStringList &e : std::as_const(ecritures)) {
         iniUnAUn.WriteString(e[0], e[1], e[2]);
         lot.WriteString(e[0], e[1], e[2]);
-        if (lot.ReadString(e[0], e[1], QStringLiteral("?")) != iniUnAUn.ReadString(e[0], e[1], QStringLiteral("?"))
-            || lot.ReadSections() != iniUnAUn.ReadSections())
+        if (lot.ReadString(e[0], e[1], QStringLiteral("?")) != iniUnAUn.ReadString(e[0], e[1], QStringLiteral("?")) ||
+            lot.ReadSections() != iniUnAUn.ReadSections())
             fuzz::echec("a batch reads differently from the writes one by one");
     }
     if (fuzz::lireFichier(groupe) != avant)

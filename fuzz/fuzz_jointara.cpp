@@ -19,8 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
         // The window reads its catalogue when it is made: a whole one first.
         QByteArray catalogue;
         for (int i = 1; i <= NombreLiaisons; ++i)
-            catalogue += "[Liaison" + QByteArray::number(i) + "]\r\nDl=" + QByteArray::number(i % 64, 2).rightJustified(6, '0')
-                       + "\r\nNbrDl=1\r\nNom=pivot\r\nAxe=x\r\nRepere=" + QByteArray::number(1 + i % 6) + "\r\n";
+            catalogue += "[Liaison" + QByteArray::number(i) +
+                         "]\r\nDl=" + QByteArray::number(i % 64, 2).rightJustified(6, '0') +
+                         "\r\nNbrDl=1\r\nNom=pivot\r\nAxe=x\r\nRepere=" + QByteArray::number(1 + i % 6) + "\r\n";
         fuzz::ecrireFichier(QStringLiteral("Jointara/ressource/liaisons.ini"), catalogue);
         return new TFormAide(programme);
     }();

@@ -10,15 +10,12 @@
 #include "platform/ErreurPlateforme.h"
 #include "presentation/Presentation.h"
 
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
 {
     fuzz::preparerApplication();
     static const QString programme = fuzz::programme();
     static DialoguesScript script;
     static auto *fenetre = new TFormPresentation(nullptr);
-
-
 
     const QByteArray octets(reinterpret_cast<const char *>(donnees), qsizetype(taille));
     const qsizetype zero = octets.indexOf('\0');

@@ -11,7 +11,8 @@
 #include <stdexcept>
 
 // Any failure of the generator: the build stops with this message.
-class ErreurGeneration : public std::runtime_error {
+class ErreurGeneration : public std::runtime_error
+{
 public:
     explicit ErreurGeneration(const QString &message) : std::runtime_error(message.toStdString()) {}
 };
@@ -19,7 +20,8 @@ public:
 QByteArray texteWindows1252(const QString &texte);
 
 // An INI file built in memory, sections and keys kept in the order written.
-class FichierIni {
+class FichierIni
+{
 public:
     void ecrire(const QString &section, const QString &cle, const QString &valeur);
     void ecrire(const QString &section, const QString &cle, int valeur);
@@ -27,7 +29,8 @@ public:
     QByteArray contenu() const;
 
 private:
-    struct Section {
+    struct Section
+    {
         QString nom;
         QList<QPair<QString, QString>> cles;
     };

@@ -27,8 +27,8 @@ QFont police(int pixels, bool gras, bool italique = false)
 
 // A crank and slider drawn as a kinematic diagram: crank O–A, rod A–B, slider
 // at B on its guide; angle in radians.
-void bielleManivelle(QPainter &p, QPointF o, double manivelle, double bielle, double angle,
-                     const QColor &couleurBati, const QColor &c1, const QColor &c2, const QColor &c3, double e)
+void bielleManivelle(QPainter &p, QPointF o, double manivelle, double bielle, double angle, const QColor &couleurBati,
+                     const QColor &c1, const QColor &c2, const QColor &c3, double e)
 {
     const QPointF a = o + QPointF(manivelle * qCos(angle), -manivelle * qSin(angle));
     const double dy = a.y() - o.y();
@@ -77,8 +77,8 @@ QImage bandeau()
     for (int x = 6; x < largeur; x += 15)
         for (int y = 6; y < hauteur; y += 15)
             p.drawPoint(QPointF(x, y));
-    bielleManivelle(p, QPointF(78, 64), 30, 118, qDegreesToRadians(58.0), QColor(230, 238, 248),
-                    QColor(255, 140, 110), QColor(140, 220, 150), QColor(255, 214, 120), 4);
+    bielleManivelle(p, QPointF(78, 64), 30, 118, qDegreesToRadians(58.0), QColor(230, 238, 248), QColor(255, 140, 110),
+                    QColor(140, 220, 150), QColor(255, 214, 120), 4);
     p.setPen(QColor(255, 255, 255));
     p.setFont(police(58, true));
     p.drawText(QRectF(22, 122, 420, 66), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Kinovel"));
@@ -144,7 +144,7 @@ void ecrireImages(const QString &dossier)
 void ecrireAnimation(const QString &dossier)
 {
     creerDossier(dossier);
-    constexpr int images = 50;  // five seconds at ten frames a second, then it loops
+    constexpr int images = 50; // five seconds at ten frames a second, then it loops
     for (int i = 0; i < images; ++i) {
         QImage image(largeur, hauteur, QImage::Format_RGB32);
         image.fill(QColor(246, 249, 252));
@@ -162,7 +162,8 @@ void ecrireAnimation(const QString &dossier)
         p.drawText(QRectF(400, 40, 360, 90), Qt::AlignCenter, QStringLiteral("Kinovel"));
         p.setPen(QColor(70, 90, 120));
         p.setFont(police(16, false, true));
-        p.drawText(QRectF(400, 130, 360, 30), Qt::AlignCenter, QStringLiteral("Du plan technique au schéma cinématique"));
+        p.drawText(QRectF(400, 130, 360, 30), Qt::AlignCenter,
+                   QStringLiteral("Du plan technique au schéma cinématique"));
         p.end();
         const QString nom = QStringLiteral("%1/image%2.png").arg(dossier).arg(i, 3, 10, QLatin1Char('0'));
         if (!image.save(nom, "PNG"))

@@ -23,8 +23,14 @@ using namespace trace;
 // ---- plane views -------------------------------------------------------------
 
 // Stem of the first class going down from the symbol.
-void tigeBas(QPainter &p, int haut, const QColor &c = K1) { rectangle(p, 35, haut, 39, 68, c); }
-void tigeHaut(QPainter &p, int bas, const QColor &c = K2) { rectangle(p, 35, 7, 39, bas, c); }
+void tigeBas(QPainter &p, int haut, const QColor &c = K1)
+{
+    rectangle(p, 35, haut, 39, 68, c);
+}
+void tigeHaut(QPainter &p, int bas, const QColor &c = K2)
+{
+    rectangle(p, 35, 7, 39, bas, c);
+}
 
 void anneau(QPainter &p, QPointF centre, double rInterieur, double rExterieur, const QColor &c)
 {
@@ -173,7 +179,10 @@ void plan(QPainter &p)
     rectangle(p, 8, 46, 66, 51, K1);
 }
 
-void planDessus(QPainter &p) { rectangle(p, 12, 12, 62, 62, K1); }
+void planDessus(QPainter &p)
+{
+    rectangle(p, 12, 12, 62, 62, K1);
+}
 
 void lineaireRectiligneFace(QPainter &p)
 {
@@ -219,24 +228,28 @@ void encastrement(QPainter &p)
 
 // ---- perspective (cavalier: x right, y up, z toward the viewer drawn down-left) --
 
-QPointF P(double x, double y, double z) { return QPointF(37.5 + x - 0.4 * z, 37.5 - y + 0.4 * z); }
+QPointF P(double x, double y, double z)
+{
+    return QPointF(37.5 + x - 0.4 * z, 37.5 - y + 0.4 * z);
+}
 
 QPolygonF enveloppeConvexe(QList<QPointF> points)
 {
-    std::sort(points.begin(), points.end(), [](QPointF a, QPointF b) {
-        return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y());
-    });
+    std::sort(points.begin(), points.end(),
+              [](QPointF a, QPointF b) { return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y()); });
     auto croix = [](QPointF o, QPointF a, QPointF b) {
         return (a.x() - o.x()) * (b.y() - o.y()) - (a.y() - o.y()) * (b.x() - o.x());
     };
     QList<QPointF> h(2 * points.size());
     int k = 0;
     for (int i = 0; i < points.size(); ++i) {
-        while (k >= 2 && croix(h[k - 2], h[k - 1], points[i]) <= 0) --k;
+        while (k >= 2 && croix(h[k - 2], h[k - 1], points[i]) <= 0)
+            --k;
         h[k++] = points[i];
     }
     for (int i = int(points.size()) - 2, t = k + 1; i >= 0; --i) {
-        while (k >= t && croix(h[k - 2], h[k - 1], points[i]) <= 0) --k;
+        while (k >= t && croix(h[k - 2], h[k - 1], points[i]) <= 0)
+            --k;
         h[k++] = points[i];
     }
     h.resize(std::max(0, k - 1));
@@ -257,8 +270,10 @@ QPolygonF cercleX(double x, double yc, double zc, double r)
 void cylindre(QPainter &p, double x0, double x1, double r, const QColor &c, double yc = 0, double zc = 0)
 {
     QList<QPointF> points;
-    for (QPointF q : cercleX(x0, yc, zc, r)) points << q;
-    for (QPointF q : cercleX(x1, yc, zc, r)) points << q;
+    for (QPointF q : cercleX(x0, yc, zc, r))
+        points << q;
+    for (QPointF q : cercleX(x1, yc, zc, r))
+        points << q;
     polygone(p, enveloppeConvexe(points), c);
     polygone(p, cercleX(x1, yc, zc, r), c);
 }
@@ -283,7 +298,10 @@ void sphere(QPainter &p, double x, double y, double z, double r, const QColor &c
     p.drawPolyline(equateur);
 }
 
-void plaque(QPainter &p, double y0, double y1) { boite(p, -28, 28, y0, y1, -16, 16, K1); }
+void plaque(QPainter &p, double y0, double y1)
+{
+    boite(p, -28, 28, y0, y1, -16, 16, K1);
+}
 
 void perspective(QPainter &p, int type)
 {
@@ -353,8 +371,10 @@ void perspective(QPainter &p, int type)
         // behind, the ball over it, the tube's open end drawn round the rod.
         boite(p, -2, 2, -32, -12, -2, 2, K1);
         QList<QPointF> tube;
-        for (QPointF q : cercleX(-22, 0, 0, 12)) tube << q;
-        for (QPointF q : cercleX(22, 0, 0, 12)) tube << q;
+        for (QPointF q : cercleX(-22, 0, 0, 12))
+            tube << q;
+        for (QPointF q : cercleX(22, 0, 0, 12))
+            tube << q;
         polygone(p, enveloppeConvexe(tube), K1);
         p.setBrush(Qt::NoBrush);
         p.drawPolygon(cercleX(22, 0, 0, 12));
@@ -380,8 +400,7 @@ void perspective(QPainter &p, int type)
         p.drawPolygon(QPolygonF({P(-10, -8, 3), P(-3, -8, 3), P(-3, -1, 3)}));
         p.drawPolygon(QPolygonF({P(3, -8, 3), P(10, -8, 3), P(3, -1, 3)}));
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -397,8 +416,8 @@ int inconnuesStatiques(int type, int vue)
 QString nomLiaison(int type)
 {
     static const char *const noms[nombreTypes] = {
-        "bâti", "pivot", "glissière", "hélicoïdale", "pivot glissant", "sphérique à doigt",
-        "sphérique", "appui plan", "linéaire annulaire", "linéaire rectiligne", "ponctuelle", "encastrement",
+        "bâti",      "pivot",      "glissière",          "hélicoïdale",         "pivot glissant", "sphérique à doigt",
+        "sphérique", "appui plan", "linéaire annulaire", "linéaire rectiligne", "ponctuelle",     "encastrement",
     };
     return type >= 0 && type < nombreTypes ? QString::fromUtf8(noms[type]) : QString();
 }
@@ -412,25 +431,90 @@ QImage dessiner(int type, int vue)
     const bool face = vue == 1, droite = vue == 2, dessus = vue == 3;
     switch (type) {
     case 0: bati(p); break;
-    case 1: if (vue == 0) perspective(p, 1); else if (droite) pivotBout(p); else pivotAxial(p); break;
-    case 2: if (vue == 0) perspective(p, 2); else if (droite) glissiereBout(p); else glissiereAxiale(p); break;
-    case 3: if (vue == 0) perspective(p, 3); else if (droite) helicoidaleBout(p); else helicoidaleAxiale(p); break;
-    case 4: if (vue == 0) perspective(p, 4); else if (droite) pivotGlissantBout(p); else pivotGlissantAxial(p); break;
+    case 1:
+        if (vue == 0)
+            perspective(p, 1);
+        else if (droite)
+            pivotBout(p);
+        else
+            pivotAxial(p);
+        break;
+    case 2:
+        if (vue == 0)
+            perspective(p, 2);
+        else if (droite)
+            glissiereBout(p);
+        else
+            glissiereAxiale(p);
+        break;
+    case 3:
+        if (vue == 0)
+            perspective(p, 3);
+        else if (droite)
+            helicoidaleBout(p);
+        else
+            helicoidaleAxiale(p);
+        break;
+    case 4:
+        if (vue == 0)
+            perspective(p, 4);
+        else if (droite)
+            pivotGlissantBout(p);
+        else
+            pivotGlissantAxial(p);
+        break;
     case 5:
-        if (vue == 0) perspective(p, 5);
-        else spherique(p, face ? Doigt::fenteLongue : droite ? Doigt::fenteEtroite : Doigt::deFace);
+        if (vue == 0)
+            perspective(p, 5);
+        else
+            spherique(p, face ? Doigt::fenteLongue : droite ? Doigt::fenteEtroite : Doigt::deFace);
         break;
-    case 6: if (vue == 0) perspective(p, 6); else spherique(p, Doigt::aucun); break;
-    case 7: if (vue == 0) perspective(p, 7); else if (dessus) appuiPlanDessus(p); else appuiPlanTranche(p); break;
-    case 8: if (vue == 0) perspective(p, 8); else if (droite) lineaireAnnulaireBout(p); else lineaireAnnulaireAxiale(p); break;
+    case 6:
+        if (vue == 0)
+            perspective(p, 6);
+        else
+            spherique(p, Doigt::aucun);
+        break;
+    case 7:
+        if (vue == 0)
+            perspective(p, 7);
+        else if (dessus)
+            appuiPlanDessus(p);
+        else
+            appuiPlanTranche(p);
+        break;
+    case 8:
+        if (vue == 0)
+            perspective(p, 8);
+        else if (droite)
+            lineaireAnnulaireBout(p);
+        else
+            lineaireAnnulaireAxiale(p);
+        break;
     case 9:
-        if (vue == 0) perspective(p, 9);
-        else if (face) lineaireRectiligneFace(p);
-        else if (droite) lineaireRectiligneDroite(p);
-        else lineaireRectiligneDessus(p);
+        if (vue == 0)
+            perspective(p, 9);
+        else if (face)
+            lineaireRectiligneFace(p);
+        else if (droite)
+            lineaireRectiligneDroite(p);
+        else
+            lineaireRectiligneDessus(p);
         break;
-    case 10: if (vue == 0) perspective(p, 10); else if (dessus) ponctuelleDessus(p); else ponctuelleTranche(p); break;
-    case 11: if (vue == 0) perspective(p, 11); else encastrement(p); break;
+    case 10:
+        if (vue == 0)
+            perspective(p, 10);
+        else if (dessus)
+            ponctuelleDessus(p);
+        else
+            ponctuelleTranche(p);
+        break;
+    case 11:
+        if (vue == 0)
+            perspective(p, 11);
+        else
+            encastrement(p);
+        break;
     default: break;
     }
     p.end();
@@ -451,8 +535,8 @@ void ecrireCatalogue(const QString &dossierInstallation)
             const QSet<quint32> presentes = couleursPresentes(image);
             const bool cote1 = presentes.contains(K1.rgb() & 0xFFFFFFu);
             const bool cote2 = presentes.contains(K2.rgb() & 0xFFFFFFu);
-            if (!seulementCouleurs(image, permises) || !cote2 || cote1 != (type != 0)
-                || image.pixelColor(0, taille - 1) != QColor(Qt::white))
+            if (!seulementCouleurs(image, permises) || !cote2 || cote1 != (type != 0) ||
+                image.pixelColor(0, taille - 1) != QColor(Qt::white))
                 throw ErreurGeneration(QStringLiteral("Symbole de liaison incorrect : %1").arg(nom));
             enregistrerBmp(image, dossier + nom);
             inf.ecrire(QString::number(type), QString::number(vue), inconnuesStatiques(type, vue));

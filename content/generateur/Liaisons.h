@@ -9,8 +9,8 @@
 
 namespace liaisons {
 
-inline const QColor couleurPremiereClasse(255, 173, 173);  // $ADADFF
-inline const QColor couleurSecondeClasse(255, 208, 135);   // $87D0FF
+inline const QColor couleurPremiereClasse(255, 173, 173); // $ADADFF
+inline const QColor couleurSecondeClasse(255, 208, 135);  // $87D0FF
 constexpr int taille = 75;
 constexpr int nombreTypes = 12;
 constexpr int nombreVues = 4;

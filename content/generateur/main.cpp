@@ -7,12 +7,12 @@
 // --icones: the icons of the desktop's menu entries;
 // --jointara: Jointara's ressource/ folder, the frames of its clips in --clips.
 
-#include "Ecriture.h"
 #include "ContenuMecanisme.h"
-#include "Liaisons.h"
+#include "Ecriture.h"
 #include "Icones.h"
 #include "ImagesProgramme.h"
 #include "Jointara.h"
+#include "Liaisons.h"
 #include "Ressources.h"
 #include "SiteInternet.h"
 
@@ -34,11 +34,13 @@ int main(int argc, char **argv)
     const QString icones = valeur(QStringLiteral("--icones"));
     const QString ressourceJointara = valeur(QStringLiteral("--jointara"));
     const QString clips = valeur(QStringLiteral("--clips"));
-    if ((installation.isEmpty() && images.isEmpty() && animation.isEmpty() && icones.isEmpty()
-         && ressourceJointara.isEmpty())
-        || ressourceJointara.isEmpty() != clips.isEmpty()) {
-        std::fprintf(stderr, "usage: %s [--installation DIR] [--programme DIR] [--animation DIR] [--icones DIR]"
-                             " [--jointara DIR --clips DIR]\n", argv[0]);
+    if ((installation.isEmpty() && images.isEmpty() && animation.isEmpty() && icones.isEmpty() &&
+         ressourceJointara.isEmpty()) ||
+        ressourceJointara.isEmpty() != clips.isEmpty()) {
+        std::fprintf(stderr,
+                     "usage: %s [--installation DIR] [--programme DIR] [--animation DIR] [--icones DIR]"
+                     " [--jointara DIR --clips DIR]\n",
+                     argv[0]);
         return 2;
     }
     try {

@@ -10,9 +10,10 @@ QString MessageTropDExercices()
 
 QString MessageCouleurs24Bits()
 {
-    return QStringLiteral("Pour pouvoir utiliser ce logiciel,\r"
-                          "il faut IMPERATIVEMENT que votre carte graphique soit paramétrée en couleur 24 bits minimum\r\r"
-                          "Tant que cela ne sera pas fait, vous ne pourrez pas utiliser ce logiciel.");
+    return QStringLiteral(
+        "Pour pouvoir utiliser ce logiciel,\r"
+        "il faut IMPERATIVEMENT que votre carte graphique soit paramétrée en couleur 24 bits minimum\r\r"
+        "Tant que cela ne sera pas fait, vous ne pourrez pas utiliser ce logiciel.");
 }
 
 bool AffichageSuffisant(int bitsParPixel)

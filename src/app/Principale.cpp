@@ -1,10 +1,10 @@
 #include "app/Principale.h"
 
+#include "app/Scrute.h"
+#include "commun/SiteInternet.h"
 #include "commun/demarrage/About.h"
 #include "platform/Dialogues.h"
 #include "platform/IniFile.h"
-#include "app/Scrute.h"
-#include "commun/SiteInternet.h"
 #include "platform/Shell.h"
 
 #include <QAction>
@@ -96,7 +96,8 @@ void TFormPrincipale::ScruteDossierFichier(QObject *, const QString &Nom)
     mecanisme.Descripteur = Nom;
     mecanisme.Nom = descripteur.ReadString(QStringLiteral("EXERCICE"), QStringLiteral("Nom"), QString());
     for (int k = 1; k <= 5; ++k)
-        mecanisme.Exo[k] = descripteur.ReadBool(QStringLiteral("EXERCICE"), QStringLiteral("Exo") + QString::number(k), false);
+        mecanisme.Exo[k] = descripteur.ReadBool(QStringLiteral("EXERCICE"), QStringLiteral("Exo") + QString::number(k),
+                                                false);
 
     auto *element = new QAction(mecanisme.Nom, this);
     element->setObjectName(QStringLiteral("Mecanisme") + QString::number(i));

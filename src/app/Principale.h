@@ -17,11 +17,11 @@ class TScruteDossier;
 // One catalogued mechanism.
 struct TMecanisme
 {
-    QString NomFichier;                // descriptor's name without ".sch": the mechanism folder
-    QString Descripteur;               // the descriptor's path as found, its name spelt as on disk
-    QString Nom;                       // display name
-    std::array<bool, 6> Exo{};         // Exo[1] … Exo[5]; Exo[0] unused
-    QAction *ElementMenu = nullptr;    // its item, owned by the main window
+    QString NomFichier;             // descriptor's name without ".sch": the mechanism folder
+    QString Descripteur;            // the descriptor's path as found, its name spelt as on disk
+    QString Nom;                    // display name
+    std::array<bool, 6> Exo{};      // Exo[1] … Exo[5]; Exo[0] unused
+    QAction *ElementMenu = nullptr; // its item, owned by the main window
 };
 
 class TFormPrincipale : public QMainWindow

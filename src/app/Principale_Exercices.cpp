@@ -10,9 +10,8 @@
 
 void TFormPrincipale::MenuPresentationClick(QObject *)
 {
-    OuvrirExercice(FormPresentation, this, [this](TFormPresentation &fenetre) {
-        fenetre.Ouvrir(CheminDescripteurCourant());
-    });
+    OuvrirExercice(FormPresentation, this,
+                   [this](TFormPresentation &fenetre) { fenetre.Ouvrir(CheminDescripteurCourant()); });
 }
 
 void TFormPrincipale::MenuDecodage_pClick(QObject *)
@@ -38,9 +37,8 @@ void TFormPrincipale::MenuGrapheClick(QObject *)
 
 void TFormPrincipale::MenuSchemaClick(QObject *)
 {
-    OuvrirExercice(FormSchemaCinematique, this, [this](TFormSchemaCinematique &fenetre) {
-        fenetre.OuvrirSCH(CheminDescripteurCourant());
-    });
+    OuvrirExercice(FormSchemaCinematique, this,
+                   [this](TFormSchemaCinematique &fenetre) { fenetre.OuvrirSCH(CheminDescripteurCourant()); });
 }
 
 void TFormPrincipale::MenuSpecialClick(QObject *)

@@ -28,10 +28,7 @@ constexpr QDir::SortFlags ordre = QDir::Name | QDir::IgnoreCase;
 
 } // namespace
 
-TScruteDossier::TScruteDossier(QObject *Owner)
-    : QObject(Owner)
-{
-}
+TScruteDossier::TScruteDossier(QObject *Owner) : QObject(Owner) {}
 
 void TScruteDossier::Execute()
 {
@@ -50,8 +47,8 @@ void TScruteDossier::ScruterDossier(int profondeur, QString dossier, const QStri
     ScruterFichiers(dossier, filtre);
 
     // Hidden and system folders are scanned like the others.
-    const QStringList sousDossiers = QDir(aLister(dossier)).entryList(
-        QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, ordre);
+    const QStringList sousDossiers =
+        QDir(aLister(dossier)).entryList(QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, ordre);
     for (const QString &nom : sousDossiers) {
         const QString chemin = dossier + QLatin1Char('/') + nom;
         if (OnDossier)

@@ -1,13 +1,13 @@
 // Kinovel's start-up: one copy at a time, the splash while it starts, then the
 // three windows that live for the whole run, then the message loop.
 
-#include "commun/demarrage/About.h"
-#include "platform/Application.h"
-#include "commun/demarrage/Programme.h"
-#include "platform/Shell.h"
-#include "commun/demarrage/Splash.h"
 #include "app/Principale.h"
 #include "colouring/Zoom.h"
+#include "commun/demarrage/About.h"
+#include "commun/demarrage/Programme.h"
+#include "commun/demarrage/Splash.h"
+#include "platform/Application.h"
+#include "platform/Shell.h"
 
 #include <memory>
 

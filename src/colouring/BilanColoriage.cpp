@@ -53,12 +53,12 @@ QString TexteNouveaux(const ModeColoriage &mode, const std::vector<int> &nouveau
                         : QStringLiteral("aucune nouvelle pièce n'a été trouvé.");
     else if (nouveaux.size() == 1)
         suite = (classes ? QStringLiteral("nouvelle classe d'équivalence trouvée : ")
-                         : QStringLiteral("nouvelle pièce trouvée : "))
-            + ListeNumeros(nouveaux, QStringLiteral("-"));
+                         : QStringLiteral("nouvelle pièce trouvée : ")) +
+                ListeNumeros(nouveaux, QStringLiteral("-"));
     else
         suite = (classes ? QStringLiteral("nouvelles classes d'équivalences trouvées : ")
-                         : QStringLiteral("nouvelles pièces trouvées : "))
-            + ListeNumeros(nouveaux, QStringLiteral("-"));
+                         : QStringLiteral("nouvelles pièces trouvées : ")) +
+                ListeNumeros(nouveaux, QStringLiteral("-"));
     return QStringLiteral("Par rapport à la dernière validation,\r") + suite;
 }
 
@@ -79,10 +79,12 @@ QString NoteTrouves(const ModeColoriage &mode, const std::vector<int> &trouves)
 {
     const bool classes = modeClasses(mode);
     if (trouves.empty())
-        return QStringLiteral("Aucune ") + (classes ? QStringLiteral("classe d'équivalence") : QStringLiteral("pièce"))
-            + QStringLiteral(" n'a été trouvée.");
-    return (classes ? QStringLiteral("Classe(s) d'équivalence trouvée(s) : ") : QStringLiteral("Pièce(s) trouvée(s) : "))
-        + ListeNumeros(trouves, QStringLiteral(" - "));
+        return QStringLiteral("Aucune ") +
+               (classes ? QStringLiteral("classe d'équivalence") : QStringLiteral("pièce")) +
+               QStringLiteral(" n'a été trouvée.");
+    return (classes ? QStringLiteral("Classe(s) d'équivalence trouvée(s) : ")
+                    : QStringLiteral("Pièce(s) trouvée(s) : ")) +
+           ListeNumeros(trouves, QStringLiteral(" - "));
 }
 
 void EcrireNote(QImage &image, const QString &premiere, const QString &seconde)

@@ -22,8 +22,8 @@
 TFormColoriage *FormColoriage = nullptr;
 
 TFormColoriage::TFormColoriage(QWidget *owner, const QString &dossierProgramme)
-    : QDialog(owner)
-    , m_dossierProgramme(dossierProgramme.isEmpty() ? QCoreApplication::applicationDirPath() + QLatin1Char('/')
+    : QDialog(owner),
+      m_dossierProgramme(dossierProgramme.isEmpty() ? QCoreApplication::applicationDirPath() + QLatin1Char('/')
                                                     : dossierProgramme)
 {
     CouleurZone.fill(0);

@@ -158,12 +158,12 @@ private:
     // The window's state, in its order.
     qint32 NbZones = 0;
     qint32 NbCouleurs = 0;
-    std::array<TColor, MaxZones + 1> CouleurZone{};        // 1..1000
+    std::array<TColor, MaxZones + 1> CouleurZone{}; // 1..1000
     QString FichierPdf;
     QString FichierAide;
     qint32 Erreur = 0;
     std::vector<QString> Solution = std::vector<QString>(MaxCouleurs + 1); // 1..1000
-    TableAffectation Affectation;                           // [0..1000, 1..1000]
+    TableAffectation Affectation;                                          // [0..1000, 1..1000]
 };
 
 // The zone of a key colour in the colouring window FormColoriage; -1 when the

@@ -70,8 +70,8 @@ void TFormColoriage::Ouvrir(const QString &chemin, const QString &code)
         ShowMessage(MessageExerciceInterdit());
         return;
     }
-    const QString dossier = chemin.left(chemin.size() - 4) + QStringLiteral("/coloriage_") + mode->code
-        + QLatin1Char('/');
+    const QString dossier = chemin.left(chemin.size() - 4) + QStringLiteral("/coloriage_") + mode->code +
+                            QLatin1Char('/');
     for (const char *nom : {"condition.inf", "solution.inf", "trame.bmp", "plan.bmp"}) {
         if (!FichierExiste(dossier + QLatin1String(nom))) {
             ShowMessage(MessageFichierManquant(QLatin1String(nom), PhraseRefus));
@@ -81,9 +81,10 @@ void TFormColoriage::Ouvrir(const QString &chemin, const QString &code)
     // The tables hold MaxZones zones and MaxCouleurs parts or classes: a larger
     // count refuses the exercise before anything changes.
     const IniFile condition(dossier + QStringLiteral("condition.inf"));
-    const int nbZones = CompteLu(condition.ReadInteger(QStringLiteral("NOMBRE DE ZONES"), QStringLiteral("Combien"), 0));
-    const int nbCouleurs =
-        CompteLu(condition.ReadInteger(QStringLiteral("NOMBRE DE COULEURS"), QStringLiteral("Combien"), 0));
+    const int nbZones = CompteLu(
+        condition.ReadInteger(QStringLiteral("NOMBRE DE ZONES"), QStringLiteral("Combien"), 0));
+    const int nbCouleurs = CompteLu(
+        condition.ReadInteger(QStringLiteral("NOMBRE DE COULEURS"), QStringLiteral("Combien"), 0));
     if (nbZones > MaxZones) {
         ShowMessage(MessageCompteExcessif(nbZones, QStringLiteral("zones"), MaxZones));
         return;
@@ -128,8 +129,8 @@ void TFormColoriage::LireExercice(const QString &dossier, const ModeColoriage &m
 {
     const IniFile condition(dossier + QStringLiteral("condition.inf"));
     // Counts beyond the tables were refused before the reset; a negative one is 0.
-    NbZones = qMin(MaxZones, CompteLu(condition.ReadInteger(QStringLiteral("NOMBRE DE ZONES"),
-                                                            QStringLiteral("Combien"), 0)));
+    NbZones = qMin(MaxZones,
+                   CompteLu(condition.ReadInteger(QStringLiteral("NOMBRE DE ZONES"), QStringLiteral("Combien"), 0)));
     NbCouleurs = qMin(MaxCouleurs, CompteLu(condition.ReadInteger(QStringLiteral("NOMBRE DE COULEURS"),
                                                                   QStringLiteral("Combien"), 0)));
     for (int z = 1; z <= NbZones; ++z)
@@ -141,8 +142,8 @@ void TFormColoriage::LireExercice(const QString &dossier, const ModeColoriage &m
     FichierPdf = dossier + QStringLiteral("plan.pdf");
     if (!condition.ReadBool(QStringLiteral("IMPRIMER"), QStringLiteral("Visible"), false))
         MenuPdf->setVisible(false);
-    FichierAide = dossier + QStringLiteral("aide/")
-        + condition.ReadString(QStringLiteral("MENU AIDE"), QStringLiteral("Adresse"), QString());
+    FichierAide = dossier + QStringLiteral("aide/") +
+                  condition.ReadString(QStringLiteral("MENU AIDE"), QStringLiteral("Adresse"), QString());
     Erreur = condition.ReadInteger(QStringLiteral("MENU AIDE"), QStringLiteral("Erreur"), -1);
     if (Erreur == -1)
         MenuAide->setVisible(false);

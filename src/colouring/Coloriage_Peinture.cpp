@@ -62,8 +62,7 @@ void TFormColoriage::MenuPrevisualisationClick()
     ImagePrevisualisation->setVisible(MenuPrevisualisation->isChecked());
 }
 
-void TFormColoriage::ImagePlanMouseDown(QObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers, int X,
-                                        int Y)
+void TFormColoriage::ImagePlanMouseDown(QObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y)
 {
     if (Button == Qt::RightButton) {
         MenuVerification->trigger();

@@ -8,8 +8,8 @@
 #include "colouring/ModesColoriage.h"
 #include "colouring/Zoom.h"
 #include "commun/FPti.h"
-#include "platform/Bitmap.h"
 #include "platform/AlerteBureau.h"
+#include "platform/Bitmap.h"
 #include "platform/TCanvas.h"
 #include "platform/TImage.h"
 

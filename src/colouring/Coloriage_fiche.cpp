@@ -112,8 +112,9 @@ void TFormColoriage::CreerFiche()
     LierImagePlanMouseDown();
     connect(ImagePlan, &TImage::MouseMove, this,
             [this](Qt::KeyboardModifiers s, int x, int y) { ImagePlanMouseMove(ImagePlan, s, x, y); });
-    connect(ScrollBox, &TScrollBox::MouseDown, this,
-            [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { ImagePlanMouseDown(ScrollBox, b, s, x, y); });
+    connect(ScrollBox, &TScrollBox::MouseDown, this, [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
+        ImagePlanMouseDown(ScrollBox, b, s, x, y);
+    });
     connect(ScrollBox, &TScrollBox::Resize, this, &TFormColoriage::FormResize);
     connect(CouleurListBox, &TCouleurListBox::OnMouseUp, this, &TFormColoriage::CouleurListBoxMouseUp);
     connect(CouleurListBox, &TCouleurListBox::OnCouleurChange, this, &TFormColoriage::CouleurListBoxCouleurChange);

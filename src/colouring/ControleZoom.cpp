@@ -96,8 +96,8 @@ bool TZoom::DrawMagnified()
     m_contenu.fill(palette().color(backgroundRole()));
     QPainter p(&m_contenu);
     if (DesktopCanvas && !g.Capture.isEmpty()) {
-        const QPixmap capture = DesktopCanvas->grabWindow(0, g.Capture.x(), g.Capture.y(),
-                                                         g.Capture.width(), g.Capture.height());
+        const QPixmap capture = DesktopCanvas->grabWindow(0, g.Capture.x(), g.Capture.y(), g.Capture.width(),
+                                                          g.Capture.height());
         if (!capture.isNull())
             p.drawPixmap(QRect(QPoint(0, 0), size()), capture, capture.rect());
     }

@@ -10,8 +10,8 @@
 
 struct GeometrieLoupe
 {
-    QRect Capture;   // screen rectangle copied, stretched, onto the whole control
-    QPoint Mire;     // centre of the crosshair in control coordinates
+    QRect Capture; // screen rectangle copied, stretched, onto the whole control
+    QPoint Mire;   // centre of the crosshair in control coordinates
 };
 
 // `pointeur` in screen coordinates, `controle` the control's size, `ecran` the

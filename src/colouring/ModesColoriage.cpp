@@ -2,8 +2,8 @@
 
 const ModeColoriage &ModePlan()
 {
-    static const ModeColoriage mode{QStringLiteral("p"), QStringLiteral("Décodage de plan"),
-                                    QStringLiteral("Pièce "), QStringLiteral("Exo2"), QStringLiteral("pièces")};
+    static const ModeColoriage mode{QStringLiteral("p"), QStringLiteral("Décodage de plan"), QStringLiteral("Pièce "),
+                                    QStringLiteral("Exo2"), QStringLiteral("pièces")};
     return mode;
 }
 

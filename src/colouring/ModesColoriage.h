@@ -7,9 +7,9 @@
 
 struct ModeColoriage
 {
-    QString code;          // "p" or "ce", as the openers name the exercise
-    QString legende;       // the window's caption while the exercise is open
-    QString libelleItem;   // the list item of part or class n: this text and n
+    QString code;           // "p" or "ce", as the openers name the exercise
+    QString legende;        // the window's caption while the exercise is open
+    QString libelleItem;    // the list item of part or class n: this text and n
     QString cleDescripteur; // the descriptor's key of section EXERCICE that allows it
     QString items;          // what the list items are, in the plural
 };

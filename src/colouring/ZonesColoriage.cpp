@@ -39,8 +39,8 @@ TColor PixelCle(const QImage &cle, int x, int y)
 
 void CalqueSurvol(const QImage &cle, QImage &calque, TColor cleZone, TColor gris)
 {
-    if (cle.size() != calque.size() || cle.format() != QImage::Format_RGB888
-        || calque.format() != QImage::Format_RGB888) {
+    if (cle.size() != calque.size() || cle.format() != QImage::Format_RGB888 ||
+        calque.format() != QImage::Format_RGB888) {
         // The layer is cleared, then the shared recolouring refuses (or, for
         // pictures of one size in another format, does the work).
         calque.fill(Qt::white);
@@ -87,8 +87,8 @@ void EtenduesCles::Calculer(const QImage &cle)
 
 void RecolorerZone(const QImage &cle, QImage &cible, TColor cleZone, TColor nouvelle, const QRect &dans)
 {
-    if (cle.size() != cible.size() || cle.format() != QImage::Format_RGB888
-        || cible.format() != QImage::Format_RGB888) {
+    if (cle.size() != cible.size() || cle.format() != QImage::Format_RGB888 ||
+        cible.format() != QImage::Format_RGB888) {
         CopierColorBmpToColorImage(cle, cible, cleZone, nouvelle);
         return;
     }

@@ -20,7 +20,10 @@ constexpr int MaxZones = 1000;
 constexpr int MaxCouleurs = 1000;
 
 // A count as the window takes it: a negative one is 0.
-inline int CompteLu(int valeur) { return valeur < 0 ? 0 : valeur; }
+inline int CompteLu(int valeur)
+{
+    return valeur < 0 ? 0 : valeur;
+}
 
 // The refusal of a count beyond the tables: what "condition.inf" announces (its
 // count and what it counts, "zones", "pièces"…), the limit, an empty line and

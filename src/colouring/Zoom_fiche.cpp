@@ -1,9 +1,9 @@
 // The window description of the Loupe.
 #include "colouring/Zoom.h"
 
+#include "colouring/ControleZoom.h"
 #include "platform/Couleur.h"
 #include "platform/TImage.h"
-#include "colouring/ControleZoom.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -53,8 +53,8 @@ void TFormZoom::CreerFiche()
     // radio groups of the class library draw them.
     RadioGroup->setStyleSheet(QStringLiteral("QRadioButton { spacing: 2px; }"));
     RadioGroupItems = new QButtonGroup(this);
-    const QStringList items{QStringLiteral("x 2"), QStringLiteral("x 3"), QStringLiteral("x 4"),
-                            QStringLiteral("x 5"), QStringLiteral("x 10")};
+    const QStringList items{QStringLiteral("x 2"), QStringLiteral("x 3"), QStringLiteral("x 4"), QStringLiteral("x 5"),
+                            QStringLiteral("x 10")};
     for (int i = 0; i < items.size(); ++i) {
         auto *bouton = new QRadioButton(items[i], RadioGroup);
         RadioGroupItems->addButton(bouton, i);

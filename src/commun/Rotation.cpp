@@ -60,8 +60,8 @@ void positionsSource(const double *cosX, const double *sinX, int n, double sinY,
 int copierPixelsVite(const uchar *pixels, const int *positions, int n, quint32 fond, int limite, uchar *d);
 
 #if defined(__GNUC__) && defined(__x86_64__)
-__attribute__((target("avx2"))) int copierPixelsAvx2(const uchar *pixels, const int *positions, int n,
-                                                     quint32 fond, int limite, uchar *d)
+__attribute__((target("avx2"))) int copierPixelsAvx2(const uchar *pixels, const int *positions, int n, quint32 fond,
+                                                     int limite, uchar *d)
 {
     const __m256i fondV = _mm256_set1_epi32(int(fond));
     const __m256i moinsUn = _mm256_set1_epi32(-1);

@@ -1,9 +1,9 @@
 #include "diagram/ImagesSchema.h"
 
-#include "platform/Bitmap.h"
-#include "platform/Couleur.h"
 #include "commun/FPti.h"
 #include "diagram/Quadrillage.h"
+#include "platform/Bitmap.h"
+#include "platform/Couleur.h"
 #include "platform/TCanvas.h"
 
 namespace {
@@ -71,8 +71,8 @@ void RemplacerCouleur(QImage &image, QRgb ancienne, QRgb nouvelle)
     CopierColorBmpToColorImage(image, image, couleurDe(ancienne), couleurDe(nouvelle));
 }
 
-QImage ImageExportee(const QImage &trame, const QImage &dessin, bool avecTrame,
-                     const QList<SymboleExporte> &symboles, QRgb faceBouton)
+QImage ImageExportee(const QImage &trame, const QImage &dessin, bool avecTrame, const QList<SymboleExporte> &symboles,
+                     QRgb faceBouton)
 {
     QImage r;
     if (avecTrame) {

@@ -31,8 +31,8 @@ struct SymboleExporte
 // The exported diagram: the background with the strokes over it (avecTrame) or
 // the strokes alone, then the symbols in order, then the button face turned
 // to white.
-QImage ImageExportee(const QImage &trame, const QImage &dessin, bool avecTrame,
-                     const QList<SymboleExporte> &symboles, QRgb faceBouton);
+QImage ImageExportee(const QImage &trame, const QImage &dessin, bool avecTrame, const QList<SymboleExporte> &symboles,
+                     QRgb faceBouton);
 
 // Pictures of the window description, drawn here: the selection frame (75 × 75,
 // on white) and the four tool glyphs (20 × 20, on white, transparent on their

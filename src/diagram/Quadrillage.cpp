@@ -38,4 +38,3 @@ QPoint PositionLiaisonLachee(QPoint coin, QSize symbole, QSize boite, bool surGr
         PositionLiaisonSurQuadrillage(left, top, pas);
     return {left, top};
 }
-

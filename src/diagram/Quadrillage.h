@@ -20,4 +20,3 @@ void PositionSurQuadrillage(int &X, int &Y, int pas);
 // Where a symbol released with its corner at `coin` lands: kept inside the scroll
 // box (left, top, right, bottom, in this order), then snapped when on the grid.
 QPoint PositionLiaisonLachee(QPoint coin, QSize symbole, QSize boite, bool surGrille, int pas);
-

@@ -14,8 +14,8 @@
 TFormSchemaCinematique *FormSchemaCinematique = nullptr;
 
 TFormSchemaCinematique::TFormSchemaCinematique(QWidget *owner, const QString &dossierProgramme)
-    : QDialog(owner)
-    , m_dossierProgramme(dossierProgramme.isEmpty() ? QCoreApplication::applicationDirPath() + QLatin1Char('/')
+    : QDialog(owner),
+      m_dossierProgramme(dossierProgramme.isEmpty() ? QCoreApplication::applicationDirPath() + QLatin1Char('/')
                                                     : dossierProgramme)
 {
     CreerFiche();

@@ -15,9 +15,9 @@
 //   SchemaCinematique_Ouvrir.cpp  opening a diagram exercise or a graph file
 //   SchemaCinematique_Export.cpp  picture export and plan document
 
+#include "commun/GrapheFichier.h"
 #include "platform/Couleur.h"
 #include "platform/Dialogues.h"
-#include "commun/GrapheFichier.h"
 #include "platform/TCanvas.h"
 
 #include <QDialog>
@@ -113,11 +113,9 @@ public:
     void LiaisonMouseDown(TImage *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
     void LiaisonMouseMove(TImage *Sender, Qt::KeyboardModifiers Shift, int X, int Y);
     void LiaisonMouseUp(TImage *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
-    void LiaisonToImageFondMouseDown(TImage *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
-                                     int Y);
+    void LiaisonToImageFondMouseDown(TImage *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
     void LiaisonToImageFondMouseMove(TImage *Sender, Qt::KeyboardModifiers Shift, int X, int Y);
-    void LiaisonToImageFondMouseUp(TImage *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
-                                   int Y);
+    void LiaisonToImageFondMouseUp(TImage *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -169,7 +167,7 @@ private:
     std::array<ModeSouris, MaxLiaison + 1> m_modeSouris{};
 
     // The window's state, in its order.
-    std::array<TCeSchema, MaxCe + 1> TabCe{};               // 1..9
+    std::array<TCeSchema, MaxCe + 1> TabCe{};                // 1..9
     std::array<TLiaisonSchema, MaxLiaison + 1> TabLiaison{}; // 0..20
     QString DossierExercice;
     qint32 NbrCe = 0;

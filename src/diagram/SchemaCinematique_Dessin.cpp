@@ -68,8 +68,8 @@ void TFormSchemaCinematique::DessinSpeedButtonClick(TSpeedButton *Sender)
 {
     if (Sender == SpeedBoutonEffacer) {
         Sender->SetDown(false);
-        if (MessageDlg(QStringLiteral("Etes-vous sûr de vouloir effacer tous les traits ?"), mtConfirmation, mbYesNo)
-            == mrYes) {
+        if (MessageDlg(QStringLiteral("Etes-vous sûr de vouloir effacer tous les traits ?"), mtConfirmation, mbYesNo) ==
+            mrYes) {
             BmpDessin.fill(versQColor(clBtnFace));
             DessinDessiner();
         }

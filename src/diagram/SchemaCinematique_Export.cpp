@@ -2,9 +2,9 @@
 
 #include "diagram/SchemaCinematique.h"
 
-#include "platform/Bitmap.h"
 #include "commun/FPfichier.h"
 #include "diagram/ImagesSchema.h"
+#include "platform/Bitmap.h"
 #include "platform/Shell.h"
 #include "platform/TImage.h"
 
@@ -15,17 +15,15 @@ void TFormSchemaCinematique::MenuEnregistrerClick()
     SavePictureDialog.InitialDir = documents;
     if (!SavePictureDialog.Execute())
         return;
-    const bool avecTrame =
-        MessageDlg(QStringLiteral("Voulez-vous enregistrer le schéma cinématique avec la trame de fond ?"),
-                   mtInformation, mbYesNo)
-        == mrYes;
+    const bool avecTrame = MessageDlg(
+                               QStringLiteral("Voulez-vous enregistrer le schéma cinématique avec la trame de fond ?"),
+                               mtInformation, mbYesNo) == mrYes;
     QList<SymboleExporte> symboles;
     for (int i = 0; i <= NbrLiaison && i <= MaxLiaison; ++i) {
         const TImage *image = TabLiaison[i].Image;
         if (image->isHidden())
             continue;
-        symboles.append({QPoint(image->Left() - ImageFond->Left(), image->Top() - ImageFond->Top()),
-                         image->Picture()});
+        symboles.append({QPoint(image->Left() - ImageFond->Left(), image->Top() - ImageFond->Top()), image->Picture()});
     }
     // The export gives what the window shows. With the picture hidden (no
     // background kind, or an opening refused after an earlier exercise) the

@@ -6,8 +6,8 @@
 
 #include "commun/FPti.h"
 #include "commun/LiaisonNormalisee.h"
-#include "platform/Bitmap.h"
 #include "diagram/Quadrillage.h"
+#include "platform/Bitmap.h"
 #include "platform/TImage.h"
 #include "platform/TScrollBox.h"
 
@@ -132,8 +132,8 @@ void TFormSchemaCinematique::LiaisonMouseMove(TImage *Sender, Qt::KeyboardModifi
 void TFormSchemaCinematique::LiaisonMouseUp(TImage *Sender, Qt::MouseButton, Qt::KeyboardModifiers, int, int)
 {
     ImageSelection->hide();
-    Sender->move(PositionLiaisonLachee(ImageSelection->pos(), Sender->size(), ScrollBox->size(), TypeTrame == 2,
-                                       PasGrille));
+    Sender->move(
+        PositionLiaisonLachee(ImageSelection->pos(), Sender->size(), ScrollBox->size(), TypeTrame == 2, PasGrille));
 }
 
 void TFormSchemaCinematique::LiaisonToImageFondMouseDown(TImage *Sender, Qt::MouseButton Button,

@@ -29,8 +29,8 @@ void TFormSchemaCinematique::OuvrirSCH(const QString &chemin)
         ShowMessage(refus);
         return;
     }
-    const QString correction =
-        DossierExerciceDuDescripteur(chemin, QStringLiteral("schema_cinematique")) + QStringLiteral("correction.gdl");
+    const QString correction = DossierExerciceDuDescripteur(chemin, QStringLiteral("schema_cinematique")) +
+                               QStringLiteral("correction.gdl");
     if (!FichierExiste(correction)) {
         ShowMessage(MessageCorrectionManquante());
         return;
@@ -69,8 +69,8 @@ void TFormSchemaCinematique::OuvrirGDL(const QString &chemin)
     const EnteteGraphe entete = LireEnteteGraphe(graphe);
     // A "Mecanisme" that is a path names no installed mechanism: no folder, and
     // the opening ends as for a mechanism whose condition file is missing.
-    DossierExercice =
-        DossierExerciceDuMecanisme(m_dossierProgramme, entete.Mecanisme, QStringLiteral("schema_cinematique"));
+    DossierExercice = DossierExerciceDuMecanisme(m_dossierProgramme, entete.Mecanisme,
+                                                 QStringLiteral("schema_cinematique"));
 
     if (!NbrCeDansLesLimites(entete.NbrCe)) {
         RefuserGraphe();

@@ -3,10 +3,10 @@
 
 #include "diagram/SchemaCinematique.h"
 
-#include "platform/Bitmap.h"
 #include "commun/FPti.h"
 #include "diagram/ImagesSchema.h"
 #include "diagram/Quadrillage.h"
+#include "platform/Bitmap.h"
 #include "platform/TImage.h"
 #include "platform/TScrollBox.h"
 

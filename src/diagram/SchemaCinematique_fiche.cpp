@@ -96,12 +96,14 @@ void TFormSchemaCinematique::CreerFiche()
     for (TSpeedButton *b : {SpeedBoutonTrait, SpeedBoutonSpline, SpeedBoutonGomme, SpeedBoutonEffacer})
         connect(b, &TSpeedButton::Click, this, [this, b] { DessinSpeedButtonClick(b); });
     connect(ScrollBox, &TScrollBox::Resize, this, &TFormSchemaCinematique::ScrollBoxResize);
-    connect(ImageFond, &TImage::MouseDown, this,
-            [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { ImageFondMouseDown(ImageFond, b, s, x, y); });
+    connect(ImageFond, &TImage::MouseDown, this, [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
+        ImageFondMouseDown(ImageFond, b, s, x, y);
+    });
     connect(ImageFond, &TImage::MouseMove, this,
             [this](Qt::KeyboardModifiers s, int x, int y) { ImageFondMouseMove(ImageFond, s, x, y); });
-    connect(ImageFond, &TImage::MouseUp, this,
-            [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { ImageFondMouseUp(ImageFond, b, s, x, y); });
+    connect(ImageFond, &TImage::MouseUp, this, [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
+        ImageFondMouseUp(ImageFond, b, s, x, y);
+    });
 
     // The described size: the scroll box 456 × 201 below the menu and the tool panel.
     resize(LargeurBoite, MenuPrincipal->sizeHint().height() + HauteurPanel + HauteurBoite);

@@ -9,11 +9,11 @@
 // _Ce (classes), _Liaison (symbols and links), _Edition (joint editing),
 // _Fichier (opening, saving, hand-over), _Hyperstatisme.
 
+#include "commun/GrapheFichier.h"
+#include "commun/LiaisonNormalisee.h"
+#include "graph/ImageMouse.h"
 #include "platform/Couleur.h"
 #include "platform/Dialogues.h"
-#include "commun/GrapheFichier.h"
-#include "graph/ImageMouse.h"
-#include "commun/LiaisonNormalisee.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -57,8 +57,7 @@ class TFormGrapheDesLiaisons : public QMainWindow
 public:
     // dossierProgramme: the folder of the installation, with its trailing
     // separator (the running program's folder unless a test gives another).
-    explicit TFormGrapheDesLiaisons(QWidget *owner = nullptr,
-                                    const QString &dossierProgramme = QString());
+    explicit TFormGrapheDesLiaisons(QWidget *owner = nullptr, const QString &dossierProgramme = QString());
     ~TFormGrapheDesLiaisons() override;
 
     // A click handler given to a picture at run time.
@@ -69,7 +68,7 @@ public:
     int NbrCe = 0;
     int NbrLiaison = 0;
     TableLiaisonNormalisee TabLiaisonNormalisee;
-    std::array<TCe, MaxCe + 1> TabCe;                    // 1..9
+    std::array<TCe, MaxCe + 1> TabCe;                      // 1..9
     std::array<TLiaisonGraphe, MaxLiaison + 1> TabLiaison; // 1..20
     int XSouris = 0;
     int YSouris = 0;
@@ -119,14 +118,14 @@ public:
     QLabel *Label3 = nullptr;
     QLabel *LabelCe2 = nullptr;
     QFrame *PanelLiaison3D = nullptr;
-    std::array<TImage *, 12> ImageLiaison3d{};  // 1..11
+    std::array<TImage *, 12> ImageLiaison3d{}; // 1..11
     QPushButton *BoutonAide = nullptr;
     QPushButton *BoutonPermuter = nullptr;
     QFrame *PanelLiaison2D = nullptr;
     QLabel *Label_face = nullptr;
     QLabel *Label_droite = nullptr;
     QLabel *Label_dessus = nullptr;
-    std::array<TImage *, 4> ImageLiaison2D{};   // 1..3
+    std::array<TImage *, 4> ImageLiaison2D{}; // 1..3
     QFrame *PanelInclineaison = nullptr;
     QLabel *texte = nullptr;
     QLabel *LabelInclineaison = nullptr;
@@ -149,11 +148,9 @@ public:
     void CeImageMouseEnter(QObject *sender);
     void CeImageMouseLeave(QObject *sender);
     void CeDefinirCouleur(int i);
-    void CeImageMouseDown(TImageMouse *image, Qt::MouseButton bouton, Qt::KeyboardModifiers shift,
-                          int X, int Y);
+    void CeImageMouseDown(TImageMouse *image, Qt::MouseButton bouton, Qt::KeyboardModifiers shift, int X, int Y);
     void CeImageMouseMove(TImageMouse *image, Qt::KeyboardModifiers shift, int X, int Y);
-    void CeImageMouseUp(TImageMouse *image, Qt::MouseButton bouton, Qt::KeyboardModifiers shift,
-                        int X, int Y);
+    void CeImageMouseUp(TImageMouse *image, Qt::MouseButton bouton, Qt::KeyboardModifiers shift, int X, int Y);
 
     // ---- Joint symbols and links
     void LiaisonCreation();

@@ -65,13 +65,11 @@ void TFormGrapheDesLiaisons::CeCreation()
                 [this, image](Qt::MouseButton b, Qt::KeyboardModifiers s, int X, int Y) {
                     CeImageMouseDown(image, b, s, X, Y);
                 });
-        connect(image, &TImage::MouseMove, this, [this, image](Qt::KeyboardModifiers s, int X, int Y) {
-            CeImageMouseMove(image, s, X, Y);
+        connect(image, &TImage::MouseMove, this,
+                [this, image](Qt::KeyboardModifiers s, int X, int Y) { CeImageMouseMove(image, s, X, Y); });
+        connect(image, &TImage::MouseUp, this, [this, image](Qt::MouseButton b, Qt::KeyboardModifiers s, int X, int Y) {
+            CeImageMouseUp(image, b, s, X, Y);
         });
-        connect(image, &TImage::MouseUp, this,
-                [this, image](Qt::MouseButton b, Qt::KeyboardModifiers s, int X, int Y) {
-                    CeImageMouseUp(image, b, s, X, Y);
-                });
         connect(image, &TImage::Click, this, [this, i] {
             if (m_clicDejaDonne[i]) {
                 m_clicDejaDonne[i] = false;
@@ -140,8 +138,7 @@ void TFormGrapheDesLiaisons::CeConvertirBmpToImage(int i)
     if (ce.Bati) {
         // ANDed in: the black lines of the mark darken, its white leaves the picture.
         canvas.CopyMode = SRCAND;
-        canvas.Draw(ce.Image->Picture().width() - 25, ce.Image->Picture().height() - 21,
-                    ImageBati->Picture());
+        canvas.Draw(ce.Image->Picture().width() - 25, ce.Image->Picture().height() - 21, ImageBati->Picture());
     }
 }
 
@@ -186,8 +183,7 @@ void TFormGrapheDesLiaisons::CeDefinirCouleur(int i)
     CeConvertirBmpToImage(i);
 }
 
-void TFormGrapheDesLiaisons::CeImageMouseDown(TImageMouse *image, Qt::MouseButton, Qt::KeyboardModifiers,
-                                              int X, int Y)
+void TFormGrapheDesLiaisons::CeImageMouseDown(TImageMouse *image, Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
 {
     const int i = image->Tag();
     m_clicDejaDonne[i] = false;
@@ -217,8 +213,7 @@ void TFormGrapheDesLiaisons::CeImageMouseMove(TImageMouse *image, Qt::KeyboardMo
     LiaisonLiensDessiner();
 }
 
-void TFormGrapheDesLiaisons::CeImageMouseUp(TImageMouse *image, Qt::MouseButton, Qt::KeyboardModifiers, int,
-                                            int)
+void TFormGrapheDesLiaisons::CeImageMouseUp(TImageMouse *image, Qt::MouseButton, Qt::KeyboardModifiers, int, int)
 {
     Deplacement = false;
     if (image->Left() < 0 || image->Top() < 0) {

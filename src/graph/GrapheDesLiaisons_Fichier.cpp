@@ -6,8 +6,8 @@
 #include "commun/FPfichier.h"
 #include "commun/FichierExiste.h"
 #include "commun/MessagesOuverture.h"
-#include "platform/IniFile.h"
 #include "graph/ReglesLiaison.h"
+#include "platform/IniFile.h"
 #include "platform/Shell.h"
 #include "platform/TImage.h"
 
@@ -69,14 +69,14 @@ void TFormGrapheDesLiaisons::OuvrirSCH(const QString &chemin)
         return;
     }
     const IniFile condition(cheminCondition);
-    const int combien =
-        condition.ReadInteger(QStringLiteral("NOMBRE DE CLASSES D EQUIVALENCE"), QStringLiteral("Combien"), 0);
+    const int combien = condition.ReadInteger(QStringLiteral("NOMBRE DE CLASSES D EQUIVALENCE"),
+                                              QStringLiteral("Combien"), 0);
     if (!NbrCeDansLesLimites(combien)) {
         // The tables hold 9 classes: such an exercise is refused before anything changes.
-        ShowMessage(QStringLiteral("Le fichier \"condition.inf\" annonce ") + QString::number(combien)
-                    + QStringLiteral(" classes d'équivalence ; on ne peut en avoir qu'entre 0 et ")
-                    + QString::number(MaxCe)
-                    + QStringLiteral(".\r\rImpossible d'ouvrir le graphe des liaisons de ce mécanisme."));
+        ShowMessage(QStringLiteral("Le fichier \"condition.inf\" annonce ") + QString::number(combien) +
+                    QStringLiteral(" classes d'équivalence ; on ne peut en avoir qu'entre 0 et ") +
+                    QString::number(MaxCe) +
+                    QStringLiteral(".\r\rImpossible d'ouvrir le graphe des liaisons de ce mécanisme."));
         return;
     }
     const QString manquante = PremiereImageCeManquante(dossier, combien);
@@ -92,8 +92,8 @@ void TFormGrapheDesLiaisons::OuvrirSCH(const QString &chemin)
         condition.ReadBool(QStringLiteral("IMPRIMER"), QStringLiteral("Visible"), false));
     NbrCe = combien;
     for (int i = 1; i <= NbrCe; ++i)
-        TabCe[i].Information =
-            condition.ReadString(QStringLiteral("INFORMATION"), QStringLiteral("ce") + QString::number(i), QString());
+        TabCe[i].Information = condition.ReadString(QStringLiteral("INFORMATION"),
+                                                    QStringLiteral("ce") + QString::number(i), QString());
     CeEdition(true);
     LiaisonEdition();
 }
@@ -127,8 +127,8 @@ void TFormGrapheDesLiaisons::OuvrirGDL(const QString &chemin)
     // A "Mecanisme" that is a path names no installed mechanism: its folder is
     // empty and the first class picture is missing, as for any mechanism that
     // is not installed.
-    DossierExercice =
-        DossierExerciceDuMecanisme(m_dossierProgramme, entete.Mecanisme, QStringLiteral("graphe_des_liaisons"));
+    DossierExercice = DossierExerciceDuMecanisme(m_dossierProgramme, entete.Mecanisme,
+                                                 QStringLiteral("graphe_des_liaisons"));
     NbrCe = entete.NbrCe;
     NbrLiaison = entete.NbrLiaison;
 
@@ -170,11 +170,11 @@ void TFormGrapheDesLiaisons::OuvrirGDL(const QString &chemin)
 
     // No mechanism folder (a "Mecanisme" that is a path, with no class): no
     // condition file is looked for, and "Outils" is hidden as when it is missing.
-    const QString cheminCondition =
-        DossierExercice.isEmpty() ? QString() : DossierExercice + QStringLiteral("condition.inf");
+    const QString cheminCondition = DossierExercice.isEmpty() ? QString()
+                                                              : DossierExercice + QStringLiteral("condition.inf");
     MenuOutils->menuAction()->setVisible(
-        FichierExiste(cheminCondition)
-        && IniFile(cheminCondition).ReadBool(QStringLiteral("IMPRIMER"), QStringLiteral("Visible"), false));
+        FichierExiste(cheminCondition) &&
+        IniFile(cheminCondition).ReadBool(QStringLiteral("IMPRIMER"), QStringLiteral("Visible"), false));
 }
 
 void TFormGrapheDesLiaisons::MenuNouveauClick()
@@ -182,9 +182,8 @@ void TFormGrapheDesLiaisons::MenuNouveauClick()
     if (!ConfirmerAbandon())
         return;
     const QString dossier = m_dossierProgramme + QStringLiteral("/sansmecanisme/graphe_des_liaisons/");
-    const ReponseNombreCe reponse = LireNombreCe(
-        InputBox(QStringLiteral("Boîte de saisie"), QStringLiteral("Combien de classes d'équivalence y a t'il ?"),
-                 QString()));
+    const ReponseNombreCe reponse = LireNombreCe(InputBox(
+        QStringLiteral("Boîte de saisie"), QStringLiteral("Combien de classes d'équivalence y a t'il ?"), QString()));
     if (reponse.genre == ReponseNombreCe::Ignoree)
         return;
     if (reponse.genre == ReponseNombreCe::HorsLimites) {

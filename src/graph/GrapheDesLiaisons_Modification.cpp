@@ -16,15 +16,15 @@ bool memeGraphe(const GrapheFichier &a, const GrapheFichier &b)
     for (int i = 1; i <= a.NbrCe && i <= MaxCe; ++i) {
         const CeFichier &x = a.TabCe[i];
         const CeFichier &y = b.TabCe[i];
-        if (x.Couleur != y.Couleur || x.Bati != y.Bati || x.Left != y.Left || x.Top != y.Top
-            || x.Information != y.Information)
+        if (x.Couleur != y.Couleur || x.Bati != y.Bati || x.Left != y.Left || x.Top != y.Top ||
+            x.Information != y.Information)
             return false;
     }
     for (int j = 1; j <= a.NbrLiaison && j <= MaxLiaison; ++j) {
         const LiaisonFichier &x = a.TabLiaison[j];
         const LiaisonFichier &y = b.TabLiaison[j];
-        if (x.Ce1 != y.Ce1 || x.Ce2 != y.Ce2 || x.Liaison3D != y.Liaison3D || x.Liaison2D != y.Liaison2D
-            || x.Inclineaison != y.Inclineaison)
+        if (x.Ce1 != y.Ce1 || x.Ce2 != y.Ce2 || x.Liaison3D != y.Liaison3D || x.Liaison2D != y.Liaison2D ||
+            x.Inclineaison != y.Inclineaison)
             return false;
     }
     return true;
@@ -80,10 +80,8 @@ bool TFormGrapheDesLiaisons::ConfirmerAbandon()
         // and the window as they are.
         MenuEnregistrerClick();
         return !GrapheModifie();
-    case mrNo:
-        return true;
-    default:
-        return false;
+    case mrNo: return true;
+    default: return false;
     }
 }
 

@@ -17,9 +17,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QShowEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QSlider>
 #include <QVBoxLayout>
 
@@ -77,10 +77,9 @@ QImage MarqueBati()
 } // namespace
 
 TFormGrapheDesLiaisons::TFormGrapheDesLiaisons(QWidget *owner, const QString &dossierProgramme)
-    : QMainWindow(owner)
-    , m_dossierProgramme(dossierProgramme.isEmpty()
-                             ? QCoreApplication::applicationDirPath() + QLatin1Char('/')
-                             : dossierProgramme)
+    : QMainWindow(owner),
+      m_dossierProgramme(dossierProgramme.isEmpty() ? QCoreApplication::applicationDirPath() + QLatin1Char('/')
+                                                    : dossierProgramme)
 {
     setObjectName(QStringLiteral("FormGrapheDesLiaisons"));
     CreerFiche();
@@ -103,7 +102,7 @@ void TFormGrapheDesLiaisons::CreerFiche()
                         QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
     police.setPixelSize(11);
     setFont(police);
-    resize(1024, 740); // the size it takes when the pupil restores it
+    resize(1024, 740);                   // the size it takes when the pupil restores it
     setWindowState(Qt::WindowMaximized); // after resize(), which would clear it
 
     CreerMenus();
@@ -195,13 +194,8 @@ void TFormGrapheDesLiaisons::CreerFiche()
 
     // Dialogs.
     ColorDialog.Color = clGray;
-    ColorDialog.CustomColors = {0x808080, 0x0000FF, 0x008000, 0xFF8000,
-                                clNone, clNone,
-                                clNone, clNone,
-                                0x000000, 0x000000,
-                                clNone, clNone,
-                                clNone, clNone,
-                                clNone, clNone};
+    ColorDialog.CustomColors = {0x808080, 0x0000FF, 0x008000, 0xFF8000, clNone, clNone, clNone, clNone,
+                                0x000000, 0x000000, clNone,   clNone,   clNone, clNone, clNone, clNone};
     OpenDialog.Filter = QStringLiteral("Graphe de liaisons (*.gdl)|*.gdl|Kinovel (*.sch)|*.sch|"
                                        "Tous (*.gdl et *.sch)|*.gdl; *.sch;");
     OpenDialog.FilterIndex = 3;
@@ -221,8 +215,7 @@ void TFormGrapheDesLiaisons::CreerMenus()
     MenuFermer = MenuFichier->addAction(QStringLiteral("Fermer"));
     MenuOutils = menuBar()->addMenu(QStringLiteral("Outils"));
     MenuPdf = MenuOutils->addAction(QStringLiteral("Afficher le plan au format pdf"));
-    MenuSchema = menuBar()->addAction(
-        QStringLiteral("Faire le schema cinematique à partir de ce graphe des liaisons"));
+    MenuSchema = menuBar()->addAction(QStringLiteral("Faire le schema cinematique à partir de ce graphe des liaisons"));
 
     connect(MenuNouveau, &QAction::triggered, this, [this] { MenuNouveauClick(); });
     connect(MenuOuvrir, &QAction::triggered, this, [this] { MenuOuvrirClick(); });
@@ -323,8 +316,8 @@ bool TFormGrapheDesLiaisons::eventFilter(QObject *objet, QEvent *event)
     if (objet == ClientScrollBox && event->type() == QEvent::Resize && ImageFond) {
         ImageFond->SetBounds(0, 0, ClientScrollBox->width(), ClientScrollBox->height());
         const QImage &dessin = ImageFond->Picture();
-        if (!dessin.isNull()
-            && (dessin.width() < ClientScrollBox->width() || dessin.height() < ClientScrollBox->height())) {
+        if (!dessin.isNull() &&
+            (dessin.width() < ClientScrollBox->width() || dessin.height() < ClientScrollBox->height())) {
             QImage agrandi = NouveauBitmap(qMax(dessin.width(), ClientScrollBox->width()),
                                            qMax(dessin.height(), ClientScrollBox->height()));
             agrandi.fill(versQColor(clBtnFace));

@@ -1,8 +1,7 @@
 #include "graph/Hyperstatisme.h"
 
 AnalyseHyperstatisme AnalyserHyperstatisme(int nbrCe, const std::array<bool, 10> &bati,
-                                           const QList<LiaisonHyperstatisme> &liaisons,
-                                           const TableInconnues &inconnues)
+                                           const QList<LiaisonHyperstatisme> &liaisons, const TableInconnues &inconnues)
 {
     AnalyseHyperstatisme a;
     if (liaisons.isEmpty()) {
@@ -74,8 +73,7 @@ QString TexteHyperstatismeResultat(int k, int me, int mi, int is, int n)
     // range still give the true degree, never a wrapped one.
     const qint64 h = qint64(me) + mi + is - qint64(k) * n;
 
-    const QString titre = k == 6 ? QStringLiteral("Hyperstatisme spatiale")
-                                 : QStringLiteral("Hyperstatisme plane");
+    const QString titre = k == 6 ? QStringLiteral("Hyperstatisme spatiale") : QStringLiteral("Hyperstatisme plane");
     QString verdict;
     if (h < 0)
         verdict = QStringLiteral("Le système est hypostatique. Oups...");
@@ -84,11 +82,8 @@ QString TexteHyperstatismeResultat(int k, int me, int mi, int is, int n)
     else
         verdict = QStringLiteral("Le système est hyperstatique d'ordre %1.").arg(h);
 
-    return titre + QStringLiteral(" :\rh = me + mi + is - ") + QString::number(k)
-           + QStringLiteral("*n\r\rme = ") + QString::number(me)
-           + QStringLiteral("\rmi = ") + QString::number(mi)
-           + QStringLiteral("\ris = ") + QString::number(is)
-           + QStringLiteral("\rn = ") + QString::number(n)
-           + QStringLiteral("\r\rh = ") + QString::number(h)
-           + QStringLiteral("\r\r") + verdict;
+    return titre + QStringLiteral(" :\rh = me + mi + is - ") + QString::number(k) + QStringLiteral("*n\r\rme = ") +
+           QString::number(me) + QStringLiteral("\rmi = ") + QString::number(mi) + QStringLiteral("\ris = ") +
+           QString::number(is) + QStringLiteral("\rn = ") + QString::number(n) + QStringLiteral("\r\rh = ") +
+           QString::number(h) + QStringLiteral("\r\r") + verdict;
 }

@@ -23,9 +23,9 @@ struct AnalyseHyperstatisme
 {
     enum Refus { Aucun, PasDeLiaison, Mixte };
     Refus refus = Aucun;
-    int k = 6;      // 6 spatial, 3 plane
-    int n = 0;      // classes in the joints, the bâti ones not counted
-    int is = 0;     // sum of the joints' static unknowns
+    int k = 6;                // 6 spatial, 3 plane
+    int n = 0;                // classes in the joints, the bâti ones not counted
+    int is = 0;               // sum of the joints' static unknowns
     bool batiPresent = false; // a bâti class takes part in a joint
 };
 

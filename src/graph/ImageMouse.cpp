@@ -65,9 +65,7 @@ bool TImageMouse::eventFilter(QObject *objet, QEvent *event)
         // widget (this picture's window included) means the pointer is there.
         parti = !ici;
         break;
-    case QEvent::MouseMove:
-        parti = !SousLePointeur(static_cast<QMouseEvent *>(event)->globalPosition());
-        break;
+    case QEvent::MouseMove: parti = !SousLePointeur(static_cast<QMouseEvent *>(event)->globalPosition()); break;
     case QEvent::HoverMove:
     case QEvent::HoverEnter: {
         auto *survol = static_cast<QHoverEvent *>(event);
@@ -78,8 +76,7 @@ bool TImageMouse::eventFilter(QObject *objet, QEvent *event)
         // The pointer has left this picture's window altogether.
         parti = widget == window();
         break;
-    default:
-        break;
+    default: break;
     }
     if (parti)
         TraiterMessageSouris(SourisSortie);

@@ -32,8 +32,7 @@ QString TexteLiaisonExisteDeja()
 
 QString TexteTropDeLiaisons(int maximum)
 {
-    return QStringLiteral("On ne peut pas créer plus de ") + QString::number(maximum)
-           + QStringLiteral(" liaisons.");
+    return QStringLiteral("On ne peut pas créer plus de ") + QString::number(maximum) + QStringLiteral(" liaisons.");
 }
 
 ReponseNombreCe LireNombreCe(const QString &reponse)
@@ -49,6 +48,6 @@ ReponseNombreCe LireNombreCe(const QString &reponse)
 
 QString TexteNombreCeHorsLimites()
 {
-    return QStringLiteral("On ne peut pas avoir qu'entre 2 et ") + QString::number(MaxCe)
-           + QStringLiteral(" classes d'équivalence.");
+    return QStringLiteral("On ne peut pas avoir qu'entre 2 et ") + QString::number(MaxCe) +
+           QStringLiteral(" classes d'équivalence.");
 }

@@ -7,10 +7,10 @@
 #include <QFont>
 #include <QHelpEvent>
 #include <QLibraryInfo>
-#include <QTranslator>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QToolTip>
+#include <QTranslator>
 #include <QWidget>
 
 #include <unistd.h>
@@ -40,8 +40,7 @@ void montrer(QWidget *controle, const QPoint &position, const QString &texte, co
         QToolTip::hideText();
         return;
     }
-    QToolTip::showText(position, Dialogues::TexteAffiche(texte), controle, zone,
-                       dureeBulle > 0 ? dureeBulle : -1);
+    QToolTip::showText(position, Dialogues::TexteAffiche(texte), controle, zone, dureeBulle > 0 ? dureeBulle : -1);
 }
 
 void montrer(QWidget *controle, const QPoint &position)
@@ -101,8 +100,7 @@ void substituerPolices()
 
 } // namespace
 
-Application::Application(int &argc, char **argv)
-    : QApplication(argc, argv)
+Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
     substituerPolices();
     // Qt's French for its own dialogs, then our few texts, searched first.

@@ -88,8 +88,8 @@ QImage ChargerBitmap(const QString &chemin)
     lecteur.setDecideFormatFromContent(true);
     const QImage image = lecteur.read();
     if (image.isNull())
-        throw ErreurPlateforme(QStringLiteral("Le fichier image \"%1\" ne peut pas être lu : %2")
-                                   .arg(chemin, lecteur.errorString()));
+        throw ErreurPlateforme(
+            QStringLiteral("Le fichier image \"%1\" ne peut pas être lu : %2").arg(chemin, lecteur.errorString()));
     return En24Bits(image);
 }
 

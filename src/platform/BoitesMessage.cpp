@@ -5,12 +5,12 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QLabel>
-#include <QScreen>
-#include <QStyle>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 
 namespace {
 
@@ -82,8 +82,7 @@ void barreDeDialogue(QWidget &boite, bool fermeture = true)
     boite.setWindowFlags(f);
 }
 
-TModalResult boiteMessage(const QString &titre, const QString &texte, TMsgDlgType type,
-                          TMsgDlgButtons boutons)
+TModalResult boiteMessage(const QString &titre, const QString &texte, TMsgDlgType type, TMsgDlgButtons boutons)
 {
     DialoguesScript::Entree entree;
     entree.genre = DialoguesScript::Message;
@@ -146,7 +145,8 @@ TModalResult boiteDisposee(const DialoguesScript::Entree &entree, const QString 
     // The message font of the class library's dialogs, Tahoma 8 points (11 pixels),
     // or a face of like width: the given widths were chosen for it.
     QFont police;
-    police.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
+    police.setFamilies(
+        {QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
     police.setPixelSize(11);
     boite.setFont(police);
     // No close box: the question is answered by one of the two buttons (or Escape).
@@ -154,11 +154,11 @@ TModalResult boiteDisposee(const DialoguesScript::Entree &entree, const QString 
     const int marge = 10;
     int gaucheTexte = marge;
     int hauteurHaut = 0;
-    const QIcon symbole = QApplication::style()->standardIcon(
-        entree.type == mtInformation ? QStyle::SP_MessageBoxInformation
-        : entree.type == mtWarning   ? QStyle::SP_MessageBoxWarning
-        : entree.type == mtError     ? QStyle::SP_MessageBoxCritical
-                                     : QStyle::SP_MessageBoxQuestion);
+    const QIcon symbole = QApplication::style()->standardIcon(entree.type == mtInformation
+                                                                  ? QStyle::SP_MessageBoxInformation
+                                                              : entree.type == mtWarning ? QStyle::SP_MessageBoxWarning
+                                                              : entree.type == mtError   ? QStyle::SP_MessageBoxCritical
+                                                                                       : QStyle::SP_MessageBoxQuestion);
     if (entree.type != mtCustom) {
         auto *icone = new QLabel(&boite);
         icone->setPixmap(symbole.pixmap(32, 32));
@@ -190,7 +190,6 @@ TModalResult boiteDisposee(const DialoguesScript::Entree &entree, const QString 
         boite.move(ecran->geometry().center() - QPoint(boite.width() / 2, boite.height() / 2));
     return boite.exec() == QDialog::Accepted ? mrOK : mrCancel;
 }
-
 
 } // namespace
 

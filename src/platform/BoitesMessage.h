@@ -58,8 +58,8 @@ TModalResult MessageDlg(const QString &texte, TMsgDlgType type, TMsgDlgButtons b
 
 // A message dialog with two buttons OK and Cancel whose captions are replaced;
 // it has no close box. Gives mrOK or mrCancel (Escape gives mrCancel).
-TModalResult MessageDlgDeuxBoutons(const QString &texte, TMsgDlgType type,
-                                   const QString &legendeOK, const QString &legendeCancel);
+TModalResult MessageDlgDeuxBoutons(const QString &texte, TMsgDlgType type, const QString &legendeOK,
+                                   const QString &legendeCancel);
 
 // Where a two-button dialog puts its buttons (widths and lefts in the client
 // area) and how wide its client area is; 0 everywhere leaves it to the box.

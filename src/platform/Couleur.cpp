@@ -100,21 +100,21 @@ bool roleSysteme(int numero, RoleSysteme &r)
     case 12: r = {P::Active, P::Dark}; return true;           // application workspace
     case 13: r = {P::Active, P::Highlight}; return true;
     case 14: r = {P::Active, P::HighlightedText}; return true;
-    case 15: r = {P::Active, P::Button}; return true;         // button face
-    case 16: r = {P::Active, P::Dark}; return true;           // button shadow
-    case 17: r = {P::Disabled, P::Text}; return true;         // grey text
+    case 15: r = {P::Active, P::Button}; return true; // button face
+    case 16: r = {P::Active, P::Dark}; return true;   // button shadow
+    case 17: r = {P::Disabled, P::Text}; return true; // grey text
     case 18: r = {P::Active, P::ButtonText}; return true;
-    case 19: r = {P::Disabled, P::WindowText}; return true;   // inactive caption text
-    case 20: r = {P::Active, P::Light}; return true;          // button highlight
-    case 21: r = {P::Active, P::Shadow}; return true;         // 3D dark shadow
-    case 22: r = {P::Active, P::Midlight}; return true;       // 3D light
+    case 19: r = {P::Disabled, P::WindowText}; return true; // inactive caption text
+    case 20: r = {P::Active, P::Light}; return true;        // button highlight
+    case 21: r = {P::Active, P::Shadow}; return true;       // 3D dark shadow
+    case 22: r = {P::Active, P::Midlight}; return true;     // 3D light
     case 23: r = {P::Active, P::ToolTipText}; return true;
     case 24: r = {P::Active, P::ToolTipBase}; return true;
-    case 26: r = {P::Active, P::Link}; return true;           // hot light
-    case 27: r = {P::Active, P::Highlight}; return true;      // gradient of the active caption
-    case 28: r = {P::Active, P::Mid}; return true;            // gradient of the inactive caption
-    case 29: r = {P::Active, P::Highlight}; return true;      // menu highlight
-    case 30: r = {P::Active, P::Window}; return true;         // menu bar
+    case 26: r = {P::Active, P::Link}; return true;      // hot light
+    case 27: r = {P::Active, P::Highlight}; return true; // gradient of the active caption
+    case 28: r = {P::Active, P::Mid}; return true;       // gradient of the inactive caption
+    case 29: r = {P::Active, P::Highlight}; return true; // menu highlight
+    case 30: r = {P::Active, P::Window}; return true;    // menu bar
     default: return false;
     }
 }

@@ -9,7 +9,10 @@
 // system colour) that ColorToRGB turns into the application palette's colour.
 using TColor = qint32;
 
-constexpr TColor couleurSysteme(quint32 numero) { return static_cast<TColor>(0xFF000000u | numero); }
+constexpr TColor couleurSysteme(quint32 numero)
+{
+    return static_cast<TColor>(0xFF000000u | numero);
+}
 
 // The named fixed colours.
 constexpr TColor clBlack = 0x000000;

@@ -48,8 +48,8 @@ bool TOpenDialog::executer(bool enregistrer)
     DialoguesScript::Entree entree;
     entree.genre = enregistrer ? DialoguesScript::Enregistrement : DialoguesScript::Ouverture;
     entree.titre = !Title.isEmpty() ? Title
-                   : enregistrer   ? QStringLiteral("Enregistrer sous")
-                                   : QStringLiteral("Ouvrir");
+                   : enregistrer    ? QStringLiteral("Enregistrer sous")
+                                    : QStringLiteral("Ouvrir");
     entree.filtre = Filter;
     entree.filterIndex = FilterIndex;
     entree.defaultExt = DefaultExt;
@@ -65,8 +65,7 @@ bool TOpenDialog::executer(bool enregistrer)
             if (QFileInfo(chemin).isRelative())
                 chemin = QDir(InitialDir.isEmpty() ? QDir::currentPath() : InitialDir).filePath(chemin);
             FileName = AvecExtensionParDefaut(chemin, DefaultExt);
-            entree.remplacementDemande =
-                enregistrer && (Options & ofOverwritePrompt) && QFileInfo::exists(FileName);
+            entree.remplacementDemande = enregistrer && (Options & ofOverwritePrompt) && QFileInfo::exists(FileName);
         }
         entree.confirme = confirme;
         entree.resultat = confirme ? mrOK : mrCancel;
@@ -85,8 +84,7 @@ bool TOpenDialog::executer(bool enregistrer)
     boite.setOption(QFileDialog::DontUseNativeDialog);
     boite.setOption(QFileDialog::HideNameFilterDetails);
     boite.setAcceptMode(enregistrer ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    boite.setFileMode(!enregistrer && (Options & ofFileMustExist) ? QFileDialog::ExistingFile
-                                                                   : QFileDialog::AnyFile);
+    boite.setFileMode(!enregistrer && (Options & ofFileMustExist) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     boite.setOption(QFileDialog::DontConfirmOverwrite, !(Options & ofOverwritePrompt));
     if (!filtresQt.isEmpty()) {
         boite.setNameFilters(filtresQt);

@@ -6,8 +6,7 @@ DialoguesScript *scriptActif = nullptr;
 
 } // namespace
 
-DialoguesScript::DialoguesScript()
-    : m_precedent(scriptActif)
+DialoguesScript::DialoguesScript() : m_precedent(scriptActif)
 {
     scriptActif = this;
 }

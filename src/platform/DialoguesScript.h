@@ -22,11 +22,11 @@ public:
     {
         Genre genre = Message;
         QString titre;
-        QString texte;        // message or prompt, "\r" kept as written
+        QString texte; // message or prompt, "\r" kept as written
         TMsgDlgType type = mtCustom;
-        QStringList boutons;  // captions, in display order
+        QStringList boutons;                           // captions, in display order
         Dialogues::DispositionDeuxBoutons disposition; // of a laid-out two-button dialog
-        QString defaut;       // default answer of an input box
+        QString defaut;                                // default answer of an input box
         TColor couleurInitiale = 0;
         QList<TColor> couleursPersonnalisees;
         QString filtre;
@@ -37,7 +37,7 @@ public:
         bool remplacementDemande = false; // the save dialog asked before replacing
         // What the dialog gave back.
         TModalResult resultat = mrNone;
-        QString reponse;      // text or file name
+        QString reponse; // text or file name
         TColor couleur = 0;
         bool confirme = false;
     };
@@ -48,11 +48,11 @@ public:
     DialoguesScript &operator=(const DialoguesScript &) = delete;
 
     // Next answers, in the order the dialogs will come.
-    void Bouton(TModalResult resultat);          // a message dialog
-    void Texte(const QString &texte);            // an input box, confirmed
-    void ChoixCouleur(TColor couleur);           // a colour dialog, confirmed
-    void Fichier(const QString &chemin);         // a file dialog, confirmed
-    void Annuler();                              // whatever dialog comes next
+    void Bouton(TModalResult resultat);  // a message dialog
+    void Texte(const QString &texte);    // an input box, confirmed
+    void ChoixCouleur(TColor couleur);   // a colour dialog, confirmed
+    void Fichier(const QString &chemin); // a file dialog, confirmed
+    void Annuler();                      // whatever dialog comes next
 
     const QList<Entree> &Journal() const { return m_journal; }
     // The texts of every dialog shown, in order.

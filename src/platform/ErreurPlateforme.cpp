@@ -1,6 +1,3 @@
 #include "platform/ErreurPlateforme.h"
 
-ErreurPlateforme::ErreurPlateforme(QString message)
-    : m_message(std::move(message)), m_utf8(m_message.toUtf8())
-{
-}
+ErreurPlateforme::ErreurPlateforme(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}

@@ -14,7 +14,10 @@ namespace {
 
 constexpr qsizetype longueurMax = 2047;
 
-bool estBlanc(QChar c) { return c == u' ' || c == u'\t'; }
+bool estBlanc(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
 
 QStringView vueSansBlancs(QStringView texte)
 {
@@ -31,7 +34,10 @@ QString sansBlancs(QStringView texte)
     return vueSansBlancs(texte).toString();
 }
 
-bool memeNom(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool memeNom(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
 // The file cut into lines, with what each line means.
 struct Contenu
@@ -41,13 +47,13 @@ struct Contenu
     {
         QString texte; // as in the file, without its line end
         Genre genre = Autre;
-        QString nom;   // section or key name, blanks dropped
+        QString nom; // section or key name, blanks dropped
     };
     struct Section
     {
         QString nom;
-        qsizetype entete;           // index of its "[name]" line
-        QList<qsizetype> cles;      // indexes of its key lines
+        qsizetype entete;      // index of its "[name]" line
+        QList<qsizetype> cles; // indexes of its key lines
     };
     QList<Ligne> lignes;
     QList<Section> sections;
@@ -151,15 +157,15 @@ struct Etat
         const auto meme = [](const timespec &a, const timespec &b) {
             return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
         };
-        return existe == autre.existe && appareil == autre.appareil && noeud == autre.noeud
-            && taille == autre.taille && meme(modification, autre.modification)
-            && meme(changement, autre.changement);
+        return existe == autre.existe && appareil == autre.appareil && noeud == autre.noeud && taille == autre.taille &&
+               meme(modification, autre.modification) && meme(changement, autre.changement);
     }
 };
 
 Etat etatSurDisque(const QString &chemin)
 {
-    struct stat s {};
+    struct stat s
+    {};
     if (::stat(QFile::encodeName(chemin).constData(), &s) != 0)
         return Etat();
     return Etat::de(s);
@@ -249,9 +255,9 @@ bool placer(Contenu &c, const QString &section, const QString &cle, const QStrin
         return exacte;
     }
     const QString entete = relue(u'[' + section + u']');
-    const bool exacte = uneLigne && !entete.contains(u'\n')
-                     && classer(entete, !c.sections.isEmpty()).genre == Contenu::Entete
-                     && classer(ligne, true).genre == Contenu::Cle;
+    const bool exacte = uneLigne && !entete.contains(u'\n') &&
+                        classer(entete, !c.sections.isEmpty()).genre == Contenu::Entete &&
+                        classer(ligne, true).genre == Contenu::Cle;
     if (!exacte) {
         c.lignes.append({entete, Contenu::Autre, {}});
         c.lignes.append({ligne, Contenu::Autre, {}});
@@ -271,10 +277,7 @@ struct IniFile::Lu
     Contenu contenu;
 };
 
-IniFile::IniFile(const QString &chemin)
-    : m_chemin(chemin)
-{
-}
+IniFile::IniFile(const QString &chemin) : m_chemin(chemin) {}
 
 const IniFile::Lu &IniFile::lu() const
 {
@@ -421,7 +424,8 @@ void IniFile::enregistrer(std::shared_ptr<Lu> apres, bool suivi)
     QSaveFile f(m_chemin);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(octets) != octets.size())
         throw erreurEcriture(m_chemin);
-    struct stat ecrit {};
+    struct stat ecrit
+    {};
     const bool connu = ::fstat(f.handle(), &ecrit) == 0;
     if (!f.commit())
         throw erreurEcriture(m_chemin);
@@ -429,8 +433,8 @@ void IniFile::enregistrer(std::shared_ptr<Lu> apres, bool suivi)
     // What was written is what a reading would find, as long as the file there
     // is still the one written (another program may have replaced it since).
     const Etat etat = etatSurDisque(m_chemin);
-    if (!connu || !etat.existe || etat.appareil != ecrit.st_dev || etat.noeud != ecrit.st_ino
-        || etat.taille != octets.size()) {
+    if (!connu || !etat.existe || etat.appareil != ecrit.st_dev || etat.noeud != ecrit.st_ino ||
+        etat.taille != octets.size()) {
         m_lu.reset();
         return;
     }

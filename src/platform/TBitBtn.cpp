@@ -50,20 +50,17 @@ QPixmap TBitBtn::GlypheAnnuler()
     return pixmap;
 }
 
-TBitBtn::TBitBtn(QWidget *parent)
-    : QPushButton(parent)
+TBitBtn::TBitBtn(QWidget *parent) : QPushButton(parent)
 {
     connect(this, &QPushButton::clicked, this, &TBitBtn::cliquer);
 }
 
-TBitBtn::TBitBtn(TBitBtnKind kind, QWidget *parent)
-    : TBitBtn(parent)
+TBitBtn::TBitBtn(TBitBtnKind kind, QWidget *parent) : TBitBtn(parent)
 {
     SetKind(kind);
 }
 
-TBitBtn::TBitBtn(TBitBtnKind kind, const QString &legende, QWidget *parent)
-    : TBitBtn(kind, parent)
+TBitBtn::TBitBtn(TBitBtnKind kind, const QString &legende, QWidget *parent) : TBitBtn(kind, parent)
 {
     setText(legende);
 }
@@ -84,8 +81,7 @@ void TBitBtn::SetKind(TBitBtnKind kind)
         m_resultat = mrCancel;
         setDefault(false);
         break;
-    case bkCustom:
-        break;
+    case bkCustom: break;
     }
     setIconSize(QSize(tailleGlyphe, tailleGlyphe));
 }

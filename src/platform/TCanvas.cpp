@@ -16,10 +16,8 @@ QRect clip(const QImage &cible, int x, int y, QSize taille)
 
 } // namespace
 
-TCanvas::TCanvas(QImage *image, std::function<void()> changement)
-    : m_image(image), m_changement(std::move(changement))
-{
-}
+TCanvas::TCanvas(QImage *image, std::function<void()> changement) : m_image(image), m_changement(std::move(changement))
+{}
 
 void TCanvas::prepare() const
 {

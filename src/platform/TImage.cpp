@@ -5,8 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-TImage::TImage(QWidget *parent)
-    : QWidget(parent), m_canvas(&m_picture, [this] { pictureChanged(); })
+TImage::TImage(QWidget *parent) : QWidget(parent), m_canvas(&m_picture, [this] { pictureChanged(); })
 {
     // Moves are reported without a button held too, as the programs expect.
     setMouseTracking(true);

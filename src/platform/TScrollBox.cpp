@@ -5,8 +5,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
-TScrollBox::TScrollBox(QWidget *parent)
-    : QAbstractScrollArea(parent)
+TScrollBox::TScrollBox(QWidget *parent) : QAbstractScrollArea(parent)
 {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -155,8 +154,7 @@ bool TScrollBox::eventFilter(QObject *objet, QEvent *evenement)
         if (!m_defilement && static_cast<QWidget *>(objet)->parentWidget() == viewport())
             AjusterDefilement();
         break;
-    default:
-        break;
+    default: break;
     }
     return false;
 }

@@ -20,8 +20,7 @@ QImage GlypheTransparent(const QImage &glyphe)
     return image;
 }
 
-TSpeedButton::TSpeedButton(QWidget *parent)
-    : QAbstractButton(parent)
+TSpeedButton::TSpeedButton(QWidget *parent) : QAbstractButton(parent)
 {
     // A speed button never takes the keyboard focus.
     setFocusPolicy(Qt::NoFocus);

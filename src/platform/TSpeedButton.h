@@ -55,8 +55,8 @@ private:
     bool m_survol = false;
     int m_tag = 0;
     QImage m_glyphe;
-    QPixmap m_dessin;          // the glyph with its transparent colour cut out
-    QPixmap m_dessinInactif;   // the same, greyed
+    QPixmap m_dessin;        // the glyph with its transparent colour cut out
+    QPixmap m_dessinInactif; // the same, greyed
 };
 
 // The glyph as a picture with the colour of its bottom-left pixel transparent.

@@ -42,8 +42,8 @@ void TFormPresentation::Ouvrir(const QString &FileName)
 
     const IniFile condition(F + QStringLiteral("condition.inf"));
     // A negative count holds no part, as a count of 0.
-    const int combien =
-        qMax(0, condition.ReadInteger(QStringLiteral("NOMBRE DE PIECES"), QStringLiteral("Combien"), 0));
+    const int combien = qMax(0,
+                             condition.ReadInteger(QStringLiteral("NOMBRE DE PIECES"), QStringLiteral("Combien"), 0));
     if (combien > MaxPieces) {
         // The table holds MaxPieces parts: such a presentation is refused before
         // anything changes.

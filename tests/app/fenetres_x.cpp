@@ -39,8 +39,7 @@ xcb_atom_t atome(xcb_connection_t *c, const char *nom)
 
 std::string propriete(xcb_connection_t *c, xcb_window_t w, xcb_atom_t prop, xcb_atom_t type)
 {
-    xcb_get_property_reply_t *r =
-        xcb_get_property_reply(c, xcb_get_property(c, 0, w, prop, type, 0, 1024), nullptr);
+    xcb_get_property_reply_t *r = xcb_get_property_reply(c, xcb_get_property(c, 0, w, prop, type, 0, 1024), nullptr);
     std::string s;
     if (r && xcb_get_property_value_length(r) > 0)
         s.assign(static_cast<const char *>(xcb_get_property_value(r)), xcb_get_property_value_length(r));
@@ -60,8 +59,8 @@ std::vector<Fenetre> fenetres(xcb_connection_t *c, xcb_window_t racine)
     const xcb_window_t *enfants = xcb_query_tree_children(arbre);
     for (int i = 0; i < xcb_query_tree_children_length(arbre); ++i) {
         const xcb_window_t w = enfants[i];
-        xcb_get_window_attributes_reply_t *a =
-            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr);
+        xcb_get_window_attributes_reply_t *a = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w),
+                                                                               nullptr);
         const bool visible = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
         std::free(a);
         xcb_get_geometry_reply_t *g = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);

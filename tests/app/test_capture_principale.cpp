@@ -2,14 +2,14 @@
 // mechanism chosen from its difficulty menu; the pictures are saved in the build
 // folder to be looked at. On a real X server the open menus are photographed
 // too, from the screen, as the pupil sees them.
+#include "app/Principale.h"
 #include "commun/demarrage/About.h"
 #include "platform/Dialogues.h"
 #include "platform/TImage.h"
-#include "app/Principale.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -35,9 +35,15 @@ private slots:
         QTest::addColumn<QString>("fichier");
         QTest::addColumn<QString>("nom");
         QTest::addColumn<QString>("menu");
-        QTest::newRow("Etau") << "Etau" << "Étau de serrage" << "Facile";
-        QTest::newRow("SerreJoint") << "SerreJoint" << "Serre-joint" << "Moyenne";
-        QTest::newRow("PompePiston") << "PompePiston" << "Pompe à piston" << "Difficile";
+        QTest::newRow("Etau") << "Etau"
+                              << "Étau de serrage"
+                              << "Facile";
+        QTest::newRow("SerreJoint") << "SerreJoint"
+                                    << "Serre-joint"
+                                    << "Moyenne";
+        QTest::newRow("PompePiston") << "PompePiston"
+                                     << "Pompe à piston"
+                                     << "Difficile";
     }
     void mecanismeChoisi()
     {
@@ -53,7 +59,8 @@ private slots:
         QVERIFY2(element, qPrintable(QStringLiteral("the installation has no %1.sch").arg(fichier)));
         QMenu *difficulte = nullptr;
         for (QMenu *m : {f.MenuFacile, f.MenuMoyenne, f.MenuDifficile})
-            if (m->title() == menu) difficulte = m;
+            if (m->title() == menu)
+                difficulte = m;
         QVERIFY(difficulte);
         QVERIFY(difficulte->actions().contains(element));
         QVERIFY(element->isVisible());
@@ -79,7 +86,7 @@ private slots:
         QTRY_VERIFY(difficulte->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(difficulte));
         difficulte->setActiveAction(element);
-        QTest::qWait(200);  // let the server draw the pop-ups before the screen is read
+        QTest::qWait(200); // let the server draw the pop-ups before the screen is read
         const QRect zone = f.frameGeometry().united(difficulte->geometry());
         const QPixmap ecran = QGuiApplication::primaryScreen()->grabWindow(0, zone.x(), zone.y(), zone.width(),
                                                                            zone.height());

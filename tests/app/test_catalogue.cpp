@@ -1,8 +1,8 @@
 // The main window's catalogue, built from fixture program folders.
-#include "commun/demarrage/About.h"
 #include "app/Catalogue.h"
-#include "platform/Dialogues.h"
 #include "app/Principale.h"
+#include "commun/demarrage/About.h"
+#include "platform/Dialogues.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -107,7 +107,8 @@ private slots:
         QStringList barre;
         for (QAction *a : f.menuBar()->actions())
             barre << a->text();
-        QCOMPARE(barre, (QStringList{"Fichier", "Mécanismes", "Exercices", "Schéma cinématique sans mécanisme", "Aide"}));
+        QCOMPARE(barre,
+                 (QStringList{"Fichier", "Mécanismes", "Exercices", "Schéma cinématique sans mécanisme", "Aide"}));
         QCOMPARE(captions(f.MenuFichier), QStringList{"Quitter"});
         QCOMPARE(captions(f.MenuMecanismes), (QStringList{"Facile", "Moyenne", "Difficile", "Personnalisé"}));
         QCOMPARE(captions(f.MenuExercice), (QStringList{"Présentation", "Décodage de plan", "Classe d'équivalence",
@@ -161,18 +162,29 @@ private slots:
         QTest::addColumn<QString>("difficulte"); // null: no key
         QTest::addColumn<int>("menu");           // -1: in no menu
         QTest::addColumn<bool>("visible");
-        QTest::newRow("facile") << "1" << "1" << 1 << true;
-        QTest::newRow("moyenne") << "1" << "2" << 2 << true;
-        QTest::newRow("difficile") << "1" << "3" << 3 << true;
-        QTest::newRow("personnalise") << "1" << "0" << 0 << true;
+        QTest::newRow("facile") << "1"
+                                << "1" << 1 << true;
+        QTest::newRow("moyenne") << "1"
+                                 << "2" << 2 << true;
+        QTest::newRow("difficile") << "1"
+                                   << "3" << 3 << true;
+        QTest::newRow("personnalise") << "1"
+                                      << "0" << 0 << true;
         QTest::newRow("sans difficulte") << "1" << QString() << 0 << true;
-        QTest::newRow("difficulte en lettres") << "1" << "trois" << 0 << true;
-        QTest::newRow("difficulte hexadecimale") << "1" << "$2" << 2 << true;
-        QTest::newRow("difficulte 4") << "1" << "4" << -1 << true;
-        QTest::newRow("difficulte -1") << "1" << "-1" << -1 << true;
-        QTest::newRow("validite 0") << "0" << "1" << 1 << false;
-        QTest::newRow("validite 2") << "2" << "1" << 1 << true;
-        QTest::newRow("validite en mot") << "oui" << "1" << 1 << false;
+        QTest::newRow("difficulte en lettres") << "1"
+                                               << "trois" << 0 << true;
+        QTest::newRow("difficulte hexadecimale") << "1"
+                                                 << "$2" << 2 << true;
+        QTest::newRow("difficulte 4") << "1"
+                                      << "4" << -1 << true;
+        QTest::newRow("difficulte -1") << "1"
+                                       << "-1" << -1 << true;
+        QTest::newRow("validite 0") << "0"
+                                    << "1" << 1 << false;
+        QTest::newRow("validite 2") << "2"
+                                    << "1" << 1 << true;
+        QTest::newRow("validite en mot") << "oui"
+                                         << "1" << 1 << false;
         QTest::newRow("sans validite") << QString() << "1" << 1 << false;
     }
 
@@ -251,8 +263,8 @@ private slots:
         QTest::newRow("rien puis tout") << rien << tout << QList<bool>{true, true, true, true, true};
         QTest::newRow("alternes") << QStringList{"1", "0", "1", "0", "1"} << QStringList{"0", "1", "0", "1", "0"}
                                   << QList<bool>{false, true, false, true, false};
-        QTest::newRow("entiers non nuls") << rien << QStringList{"2", "$0", "-1", "0x10", "oui"}
-                                          << QList<bool>{true, false, true, true, false};
+        QTest::newRow("entiers non nuls")
+            << rien << QStringList{"2", "$0", "-1", "0x10", "oui"} << QList<bool>{true, false, true, true, false};
         QTest::newRow("cles absentes") << tout << QStringList{} << QList<bool>{false, false, false, false, false};
     }
 
@@ -301,8 +313,7 @@ private slots:
         QTest::newRow("un facile") << Descripteurs{{1, 1}} << QList<bool>{true, false, false, false};
         QTest::newRow("moyen caché seulement")
             << Descripteurs{{2, 0}, {3, 1}} << QList<bool>{false, false, true, false};
-        QTest::newRow("tous") << Descripteurs{{0, 1}, {1, 1}, {2, 1}, {3, 1}}
-                              << QList<bool>{true, true, true, true};
+        QTest::newRow("tous") << Descripteurs{{0, 1}, {1, 1}, {2, 1}, {3, 1}} << QList<bool>{true, true, true, true};
     }
     void menuDeDifficulteVide()
     {
@@ -385,11 +396,12 @@ private slots:
         f.ControleAffichage(bits);
         QCOMPARE(f.FinDemandee(), message);
         const QStringList attendus =
-            message ? QStringList{QStringLiteral(
-                          "Pour pouvoir utiliser ce logiciel,\r"
-                          "il faut IMPERATIVEMENT que votre carte graphique soit paramétrée en couleur 24 bits minimum\r\r"
-                          "Tant que cela ne sera pas fait, vous ne pourrez pas utiliser ce logiciel.")}
-                    : QStringList{};
+            message
+                ? QStringList{QStringLiteral(
+                      "Pour pouvoir utiliser ce logiciel,\r"
+                      "il faut IMPERATIVEMENT que votre carte graphique soit paramétrée en couleur 24 bits minimum\r\r"
+                      "Tant que cela ne sera pas fait, vous ne pourrez pas utiliser ce logiciel.")}
+                : QStringList{};
         QCOMPARE(script.Textes(), attendus);
     }
 
@@ -438,11 +450,16 @@ private slots:
     {
         QTest::addColumn<QString>("chemin");
         QTest::addColumn<QString>("nom");
-        QTest::newRow("simple") << "/prog/Etau.sch" << "Etau";
-        QTest::newRow("blancs") << "/prog/Pince a linge.sch" << "Pince a linge";
-        QTest::newRow("points") << "/prog/v1.2.sch" << "v1.2";
-        QTest::newRow("cache") << "/prog/.x.sch" << ".x";
-        QTest::newRow("court") << "/prog/ab" << "";
+        QTest::newRow("simple") << "/prog/Etau.sch"
+                                << "Etau";
+        QTest::newRow("blancs") << "/prog/Pince a linge.sch"
+                                << "Pince a linge";
+        QTest::newRow("points") << "/prog/v1.2.sch"
+                                << "v1.2";
+        QTest::newRow("cache") << "/prog/.x.sch"
+                               << ".x";
+        QTest::newRow("court") << "/prog/ab"
+                               << "";
     }
 
     void nomsDeFichier()

@@ -1,11 +1,11 @@
 // The pattern by which the main window opens an exercise window.
-#include "platform/ErreurPlateforme.h"
 #include "app/OuvertureExercice.h"
+#include "platform/ErreurPlateforme.h"
 
 #include <QDialog>
 #include <QPointer>
-#include <QtTest>
 #include <QtTest/qtestspontaneevent.h>
+#include <QtTest>
 
 namespace {
 
@@ -46,7 +46,8 @@ protected:
         observation->montre = true;
         observation->modal = this->isModal() || this->windowModality() == Qt::ApplicationModal;
         observation->referenceMontree = Reference == this;
-        QMetaObject::invokeMethod(this, [this] { this->close(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { this->close(); }, Qt::QueuedConnection);
     }
 };
 

@@ -12,7 +12,7 @@ namespace {
 // The tree every scan walks ("R" stands for the scanned folder in the expected lists):
 //   R/b.sch  R/a.gdl  R/Notes.txt  R/.cache.sch (hidden)  R/sansextension
 //   R/sous/c.sch  R/sous/fond/d.sch  R/.cache/e.sch  R/vide/  R/z.sch/ (a folder)
-const char *const fichiers[] = {"b.sch",     "a.gdl",          "Notes.txt",     ".cache.sch",
+const char *const fichiers[] = {"b.sch",         "a.gdl",      "Notes.txt",       ".cache.sch",
                                 "sansextension", "sous/c.sch", "sous/fond/d.sch", ".cache/e.sch"};
 
 void creerArbre(const QString &racine)
@@ -78,49 +78,67 @@ private slots:
         QTest::addColumn<int>("maxPenetration");
         QTest::addColumn<bool>("separateurFinal");
         QTest::addColumn<QStringList>("attendu");
-        const QStringList schPuisGdl{
-            "début",
-            "fichier R/.cache.sch", "fichier R/b.sch", "fichier R/a.gdl",
-            "dossier R/.cache", "fichier R/.cache/e.sch",
-            "dossier R/sous", "fichier R/sous/c.sch",
-            "dossier R/sous/fond", "fichier R/sous/fond/d.sch",
-            "dossier R/vide", "dossier R/z.sch",
-            "fin"};
+        const QStringList schPuisGdl{"début",
+                                     "fichier R/.cache.sch",
+                                     "fichier R/b.sch",
+                                     "fichier R/a.gdl",
+                                     "dossier R/.cache",
+                                     "fichier R/.cache/e.sch",
+                                     "dossier R/sous",
+                                     "fichier R/sous/c.sch",
+                                     "dossier R/sous/fond",
+                                     "fichier R/sous/fond/d.sch",
+                                     "dossier R/vide",
+                                     "dossier R/z.sch",
+                                     "fin"};
         QTest::newRow("*.sch puis *.gdl, cachés compris") << "*.sch;*.gdl" << true << 10000 << false << schPuisGdl;
         QTest::newRow("avec le séparateur final") << "*.sch;*.gdl" << true << 10000 << true << schPuisGdl;
         QTest::newRow("point-virgule final") << "*.sch;*.gdl;" << true << 10000 << false << schPuisGdl;
         QTest::newRow("sans limite") << "*.sch;*.gdl" << true << -1 << false << schPuisGdl;
         QTest::newRow("profondeur 0") << "*.sch;*.gdl" << true << 0 << false
-                                      << QStringList{"début", "fichier R/.cache.sch", "fichier R/b.sch",
-                                                     "fichier R/a.gdl", "dossier R/.cache", "dossier R/sous",
-                                                     "dossier R/vide", "dossier R/z.sch", "fin"};
+                                      << QStringList{"début",           "fichier R/.cache.sch", "fichier R/b.sch",
+                                                     "fichier R/a.gdl", "dossier R/.cache",     "dossier R/sous",
+                                                     "dossier R/vide",  "dossier R/z.sch",      "fin"};
         QTest::newRow("profondeur 1") << "*.sch" << true << 1 << false
-                                      << QStringList{"début", "fichier R/.cache.sch", "fichier R/b.sch",
-                                                     "dossier R/.cache", "fichier R/.cache/e.sch",
-                                                     "dossier R/sous", "fichier R/sous/c.sch",
-                                                     "dossier R/sous/fond", "dossier R/vide", "dossier R/z.sch",
+                                      << QStringList{"début",
+                                                     "fichier R/.cache.sch",
+                                                     "fichier R/b.sch",
+                                                     "dossier R/.cache",
+                                                     "fichier R/.cache/e.sch",
+                                                     "dossier R/sous",
+                                                     "fichier R/sous/c.sch",
+                                                     "dossier R/sous/fond",
+                                                     "dossier R/vide",
+                                                     "dossier R/z.sch",
                                                      "fin"};
-        QTest::newRow("sans les sous-dossiers") << "*.sch" << false << 10000 << false
-                                                << QStringList{"début", "fichier R/.cache.sch", "fichier R/b.sch",
-                                                               "dossier R/.cache", "dossier R/sous",
-                                                               "dossier R/vide", "dossier R/z.sch", "fin"};
-        QTest::newRow("filtre vide") << "" << true << 10000 << false
-                                     << QStringList{"début", "dossier R/.cache", "dossier R/sous",
-                                                    "dossier R/sous/fond", "dossier R/vide", "dossier R/z.sch",
-                                                    "fin"};
-        QTest::newRow("un fichier pris par deux motifs") << "b.*;*.sch" << false << 0 << false
-                                                        << QStringList{"début", "fichier R/b.sch",
-                                                                       "fichier R/.cache.sch", "fichier R/b.sch",
-                                                                       "dossier R/.cache", "dossier R/sous",
-                                                                       "dossier R/vide", "dossier R/z.sch", "fin"};
+        QTest::newRow("sans les sous-dossiers")
+            << "*.sch" << false << 10000 << false
+            << QStringList{"début",          "fichier R/.cache.sch", "fichier R/b.sch", "dossier R/.cache",
+                           "dossier R/sous", "dossier R/vide",       "dossier R/z.sch", "fin"};
+        QTest::newRow("filtre vide") << "" << true << 10000 << false << QStringList{"début",
+                                                                                    "dossier R/.cache",
+                                                                                    "dossier R/sous",
+                                                                                    "dossier R/sous/fond",
+                                                                                    "dossier R/vide",
+                                                                                    "dossier R/z.sch",
+                                                                                    "fin"};
+        QTest::newRow("un fichier pris par deux motifs")
+            << "b.*;*.sch" << false << 0 << false
+            << QStringList{"début",           "fichier R/b.sch",  "fichier R/.cache.sch",
+                           "fichier R/b.sch", "dossier R/.cache", "dossier R/sous",
+                           "dossier R/vide",  "dossier R/z.sch",  "fin"};
         QTest::newRow("*.* prend tout nom, casse ignorée") << "*.*;*.TXT" << false << 0 << false
-                                                           << QStringList{"début", "fichier R/.cache.sch",
-                                                                          "fichier R/a.gdl", "fichier R/b.sch",
+                                                           << QStringList{"début",
+                                                                          "fichier R/.cache.sch",
+                                                                          "fichier R/a.gdl",
+                                                                          "fichier R/b.sch",
                                                                           "fichier R/Notes.txt",
                                                                           "fichier R/sansextension",
                                                                           "fichier R/Notes.txt",
-                                                                          "dossier R/.cache", "dossier R/sous",
-                                                                          "dossier R/vide", "dossier R/z.sch",
+                                                                          "dossier R/.cache",
+                                                                          "dossier R/sous",
+                                                                          "dossier R/vide",
+                                                                          "dossier R/z.sch",
                                                                           "fin"};
     }
     void ordre_des_evenements()
@@ -175,9 +193,7 @@ private slots:
         s.Dossier = m_racine;
         s.Filtre = QStringLiteral("*.sch");
         QStringList lignes;
-        s.OnExecute = [&](QObject *) {
-            QTimer::singleShot(0, [&] { lignes << QStringLiteral("minuterie"); });
-        };
+        s.OnExecute = [&](QObject *) { QTimer::singleShot(0, [&] { lignes << QStringLiteral("minuterie"); }); };
         s.OnFichier = [&](QObject *, const QString &nom) { lignes << QFileInfo(nom).fileName(); };
         s.OnFinExecute = [&](QObject *) { lignes << QStringLiteral("fin"); };
         s.Execute();

@@ -75,7 +75,8 @@ inline QString TexteSolutions(const QStringList &solutions)
     return t;
 }
 
-const QString SuiteStandard = QStringLiteral("[IMPRIMER]\r\nVisible=1\r\n[MENU AIDE]\r\nAdresse=aide.html\r\nErreur=0\r\n");
+const QString SuiteStandard = QStringLiteral(
+    "[IMPRIMER]\r\nVisible=1\r\n[MENU AIDE]\r\nAdresse=aide.html\r\nErreur=0\r\n");
 
 // A program folder with mechanism "Meca": its descriptor allows both colouring
 // exercises, each with n zones and the given solutions (one per part or class).

@@ -29,20 +29,18 @@ private slots:
         QTest::newRow("p, one found, nothing new")
             << "p" << std::vector<int>{3} << std::vector<int>{} << false
             << "Pièce trouvée : 3\r\r" + rapport + "aucune nouvelle pièce n'a été trouvé.";
-        QTest::newRow("p, none")
-            << "p" << std::vector<int>{} << std::vector<int>{} << false
-            << "Aucune pièce n'a été trouvé.\r\r" + rapport + "aucune nouvelle pièce n'a été trouvé.";
-        QTest::newRow("ce, one new")
-            << "ce" << std::vector<int>{1} << std::vector<int>{1} << false
-            << "Classe d'équivalence trouvée : 1\r\r" + rapport + "nouvelle classe d'équivalence trouvée : 1";
-        QTest::newRow("ce, several")
-            << "ce" << std::vector<int>{1, 2, 10} << std::vector<int>{2, 10} << false
-            << "Classes d'équivalences trouvées : 1-2-10\r\r" + rapport
-                   + "nouvelles classes d'équivalences trouvées : 2-10";
-        QTest::newRow("ce, none")
-            << "ce" << std::vector<int>{} << std::vector<int>{} << false
-            << "Aucune classe d'équivalence n'a été trouvé.\r\r" + rapport
-                   + "aucune nouvelle classe d'équivalence n'a été trouvé.";
+        QTest::newRow("p, none") << "p" << std::vector<int>{} << std::vector<int>{} << false
+                                 << "Aucune pièce n'a été trouvé.\r\r" + rapport +
+                                        "aucune nouvelle pièce n'a été trouvé.";
+        QTest::newRow("ce, one new") << "ce" << std::vector<int>{1} << std::vector<int>{1} << false
+                                     << "Classe d'équivalence trouvée : 1\r\r" + rapport +
+                                            "nouvelle classe d'équivalence trouvée : 1";
+        QTest::newRow("ce, several") << "ce" << std::vector<int>{1, 2, 10} << std::vector<int>{2, 10} << false
+                                     << "Classes d'équivalences trouvées : 1-2-10\r\r" + rapport +
+                                            "nouvelles classes d'équivalences trouvées : 2-10";
+        QTest::newRow("ce, none") << "ce" << std::vector<int>{} << std::vector<int>{} << false
+                                  << "Aucune classe d'équivalence n'a été trouvé.\r\r" + rapport +
+                                         "aucune nouvelle classe d'équivalence n'a été trouvé.";
         QTest::newRow("p, the end") << "p" << std::vector<int>{1, 2} << std::vector<int>{2} << true
                                     << QStringLiteral("Le coloriage est juste.\r\rL'exercice est fini.");
         QTest::newRow("ce, the end") << "ce" << std::vector<int>{1} << std::vector<int>{1} << true
@@ -69,12 +67,12 @@ private slots:
         QTest::addColumn<QString>("mode");
         QTest::addColumn<std::vector<int>>("trouves");
         QTest::addColumn<QString>("note");
-        QTest::newRow("p, parts 1 and 3") << "p" << std::vector<int>{1, 3}
-                                          << QStringLiteral("Pièce(s) trouvée(s) : 1 - 3");
+        QTest::newRow("p, parts 1 and 3")
+            << "p" << std::vector<int>{1, 3} << QStringLiteral("Pièce(s) trouvée(s) : 1 - 3");
         QTest::newRow("p, one") << "p" << std::vector<int>{2} << QStringLiteral("Pièce(s) trouvée(s) : 2");
         QTest::newRow("p, none") << "p" << std::vector<int>{} << QStringLiteral("Aucune pièce n'a été trouvée.");
-        QTest::newRow("ce, classes 2 and 4") << "ce" << std::vector<int>{2, 4}
-                                             << QStringLiteral("Classe(s) d'équivalence trouvée(s) : 2 - 4");
+        QTest::newRow("ce, classes 2 and 4")
+            << "ce" << std::vector<int>{2, 4} << QStringLiteral("Classe(s) d'équivalence trouvée(s) : 2 - 4");
         QTest::newRow("ce, none") << "ce" << std::vector<int>{}
                                   << QStringLiteral("Aucune classe d'équivalence n'a été trouvée.");
     }

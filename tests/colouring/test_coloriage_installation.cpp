@@ -167,9 +167,9 @@ private slots:
             QStringList autres;
             for (int h = 3; h <= f->NombreCouleurs(); ++h)
                 autres.append(QString::number(h));
-            const QString trouvees = autres.isEmpty() ? QStringLiteral("Aucune pièce n'a été trouvé.")
-                : autres.size() == 1                  ? "Pièce trouvée : " + autres.join('-')
-                                                      : "Pièces trouvées : " + autres.join('-');
+            const QString trouvees = autres.isEmpty()     ? QStringLiteral("Aucune pièce n'a été trouvé.")
+                                     : autres.size() == 1 ? "Pièce trouvée : " + autres.join('-')
+                                                          : "Pièces trouvées : " + autres.join('-');
             QVERIFY2(message.startsWith(trouvees + "\r\rPar rapport à la dernière validation,\r"), qPrintable(message));
             QVERIFY(FormZoom->isVisible());
         }

@@ -37,8 +37,8 @@ struct Etat
 
 Etat etat(const TFormColoriage &f)
 {
-    return {f.windowTitle(), f.NombreZones(), f.NombreCouleurs(), elements(f.CouleurListBox),
-            f.LabelBilan->text(), f.TagBilan(), !f.ImagePlan->isHidden(), f.SolutionDe(1)};
+    return {f.windowTitle(),      f.NombreZones(), f.NombreCouleurs(),       elements(f.CouleurListBox),
+            f.LabelBilan->text(), f.TagBilan(),    !f.ImagePlan->isHidden(), f.SolutionDe(1)};
 }
 
 } // namespace
@@ -75,8 +75,12 @@ private slots:
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("titre");
         QTest::addColumn<QString>("libelle");
-        QTest::newRow("p") << "p" << "Décodage de plan" << "Pièce ";
-        QTest::newRow("ce") << "ce" << "Classe d'équivalence" << "Classe d'équivalence ";
+        QTest::newRow("p") << "p"
+                           << "Décodage de plan"
+                           << "Pièce ";
+        QTest::newRow("ce") << "ce"
+                            << "Classe d'équivalence"
+                            << "Classe d'équivalence ";
     }
     void ouverture_en_mode_p_puis_ce()
     {
@@ -124,26 +128,45 @@ private slots:
         QTest::addColumn<QString>("cas");
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing descriptor") << "absent" << "p" << "Impossible d'ouvrir le fichier \"Autre.sch\".";
-        QTest::newRow("wrong extension") << "extension" << "p"
+        QTest::newRow("missing descriptor") << "absent"
+                                            << "p"
+                                            << "Impossible d'ouvrir le fichier \"Autre.sch\".";
+        QTest::newRow("wrong extension") << "extension"
+                                         << "p"
                                          << "Vous avez ouvert un fichier qui n'a pas l'extension attendue.";
-        QTest::newRow("mode P") << "" << "P" << "Ce type d'exercice n'existe pas.";
-        QTest::newRow("mode CE") << "" << "CE" << "Ce type d'exercice n'existe pas.";
-        QTest::newRow("empty mode") << "" << "" << "Ce type d'exercice n'existe pas.";
-        QTest::newRow("Exo2 off") << "exo" << "p" << "Vous n'avez pas accès à cet exercice de ce mécanisme.";
-        QTest::newRow("Exo3 off") << "exo" << "ce" << "Vous n'avez pas accès à cet exercice de ce mécanisme.";
+        QTest::newRow("mode P") << ""
+                                << "P"
+                                << "Ce type d'exercice n'existe pas.";
+        QTest::newRow("mode CE") << ""
+                                 << "CE"
+                                 << "Ce type d'exercice n'existe pas.";
+        QTest::newRow("empty mode") << ""
+                                    << ""
+                                    << "Ce type d'exercice n'existe pas.";
+        QTest::newRow("Exo2 off") << "exo"
+                                  << "p"
+                                  << "Vous n'avez pas accès à cet exercice de ce mécanisme.";
+        QTest::newRow("Exo3 off") << "exo"
+                                  << "ce"
+                                  << "Vous n'avez pas accès à cet exercice de ce mécanisme.";
         for (const char *nom : {"condition.inf", "solution.inf", "trame.bmp", "plan.bmp"})
             QTest::newRow(nom) << QString::fromLatin1(nom) << "p"
                                << "Le fichier \"" + QString::fromLatin1(nom) + "\" est manquant.\r\r" + PhraseRefus;
-        QTest::newRow("1001 zones") << "zones" << "p"
+        QTest::newRow("1001 zones") << "zones"
+                                    << "p"
                                     << "Le fichier \"condition.inf\" annonce 1001 zones : un exercice en compte au "
-                                       "plus 1000.\r\r" + PhraseRefus;
-        QTest::newRow("1001 parts") << "couleurs" << "p"
+                                       "plus 1000.\r\r" +
+                                           PhraseRefus;
+        QTest::newRow("1001 parts") << "couleurs"
+                                    << "p"
                                     << "Le fichier \"condition.inf\" annonce 1001 pièces : un exercice en compte au "
-                                       "plus 1000.\r\r" + PhraseRefus;
-        QTest::newRow("1001 classes") << "couleurs" << "ce"
+                                       "plus 1000.\r\r" +
+                                           PhraseRefus;
+        QTest::newRow("1001 classes") << "couleurs"
+                                      << "ce"
                                       << "Le fichier \"condition.inf\" annonce 1001 classes d'équivalence : un "
-                                         "exercice en compte au plus 1000.\r\r" + PhraseRefus;
+                                         "exercice en compte au plus 1000.\r\r" +
+                                             PhraseRefus;
     }
     void refus_sans_rien_changer()
     {
@@ -199,8 +222,8 @@ private slots:
         QTest::addColumn<bool>("aideActive");
         QTest::addColumn<QString>("aide");
         QTest::newRow("nothing: no PDF, no help") << "" << false << false << true << "aide/";
-        QTest::newRow("help from the start") << "[MENU AIDE]\r\nErreur=0\r\nAdresse=a.pdf\r\n" << false << true
-                                             << true << "aide/a.pdf";
+        QTest::newRow("help from the start") << "[MENU AIDE]\r\nErreur=0\r\nAdresse=a.pdf\r\n"
+                                             << false << true << true << "aide/a.pdf";
         QTest::newRow("help after the second check") << "[IMPRIMER]\r\nVisible=1\r\n[MENU AIDE]\r\nErreur=2\r\n"
                                                      << true << true << false << "aide/";
         QTest::newRow("Visible=0") << "[IMPRIMER]\r\nVisible=0\r\n" << false << false << true << "aide/";
@@ -258,8 +281,9 @@ private slots:
         Fenetre f(e.Racine());
         DialoguesScript script;
         f->Ouvrir(e.Sch(), "p");
-        ecrireTexte(e.Dossier("ce") + "condition.inf",
-                    "[NOMBRE DE ZONES]\r\nCombien=2\r\n[NOMBRE DE COULEURS]\r\nCombien=2\r\n[COULEUR]\r\nZone1=rouge\r\n");
+        ecrireTexte(
+            e.Dossier("ce") + "condition.inf",
+            "[NOMBRE DE ZONES]\r\nCombien=2\r\n[NOMBRE DE COULEURS]\r\nCombien=2\r\n[COULEUR]\r\nZone1=rouge\r\n");
         bool leve = false;
         try {
             f->Ouvrir(e.Sch(), "ce");

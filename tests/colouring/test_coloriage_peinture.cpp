@@ -204,8 +204,8 @@ private slots:
         tourner(*o.f, -120);
         QCOMPARE(o.f->CouleurListBox->ItemIndex(), 0);
         o.script.Vider();
-        o.script.Annuler();           // cancelled: asked again
-        o.script.ChoixCouleur(clBlue); // held by item 2: refused, asked again
+        o.script.Annuler();             // cancelled: asked again
+        o.script.ChoixCouleur(clBlue);  // held by item 2: refused, asked again
         o.script.ChoixCouleur(clBlack); // black: put back, asked again
         o.script.ChoixCouleur(clLime);
         tourner(*o.f, 120);
@@ -215,12 +215,12 @@ private slots:
         QCOMPARE(o.f->CouleurListBox->ItemIndex(), 1);
         QCOMPARE(o.f->CouleurListBox->GetCouleur(1), clLime);
         QCOMPARE(o.script.ReponsesRestantes(), 0);
-        QCOMPARE(o.script.Textes(), (QStringList{QString(), QString(), "Cette couleur est déjà utilisée.", QString(),
-                                                 QString()}));
+        QCOMPARE(o.script.Textes(),
+                 (QStringList{QString(), QString(), "Cette couleur est déjà utilisée.", QString(), QString()}));
         // Over the list the wheel changes the item too, instead of scrolling it.
         QWidget *surface = o.f->CouleurListBox->viewport();
-        QWheelEvent roue(QPointF(5, 5), surface->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
-                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent roue(QPointF(5, 5), surface->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(surface, &roue);
         QCOMPARE(o.f->CouleurListBox->ItemIndex(), 2);
     }

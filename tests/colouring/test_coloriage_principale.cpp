@@ -19,8 +19,12 @@ private slots:
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("titre");
         QTest::addColumn<QString>("dernier");
-        QTest::newRow("Décodage de plan") << "p" << "Décodage de plan" << "Pièce 2";
-        QTest::newRow("Classe d'équivalence") << "ce" << "Classe d'équivalence" << "Classe d'équivalence 2";
+        QTest::newRow("Décodage de plan") << "p"
+                                          << "Décodage de plan"
+                                          << "Pièce 2";
+        QTest::newRow("Classe d'équivalence") << "ce"
+                                              << "Classe d'équivalence"
+                                              << "Classe d'équivalence 2";
     }
     void entrees_du_menu()
     {

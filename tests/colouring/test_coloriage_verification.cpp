@@ -19,8 +19,7 @@ struct Ouvert
     Exercice e;
     Fenetre f{e.Racine()};
     DialoguesScript script;
-    Ouvert(int nbZones, const QStringList &solutions, const QString &mode = "p",
-           const QString &suite = SuiteStandard)
+    Ouvert(int nbZones, const QStringList &solutions, const QString &mode = "p", const QString &suite = SuiteStandard)
         : e(nbZones, solutions, suite)
     {
         f.Montrer();
@@ -119,7 +118,8 @@ private slots:
         QCOMPARE(!o.f->CouleurListBox->GetActif(1), trouves);
         QCOMPARE(!o.f->CouleurListBox->GetActif(2), trouves);
         if (trouves)
-            QCOMPARE(o.f.DerniereAlerte()->MessageText, QStringLiteral("Le coloriage est juste.\r\rL'exercice est fini."));
+            QCOMPARE(o.f.DerniereAlerte()->MessageText,
+                     QStringLiteral("Le coloriage est juste.\r\rL'exercice est fini."));
         else
             QCOMPARE(o.f.DerniereAlerte()->MessageText,
                      QStringLiteral("Aucune pièce n'a été trouvé.\r\rPar rapport à la dernière validation,\r"
@@ -143,8 +143,9 @@ private slots:
         o.Verifier();
         QVERIFY(o.f->CouleurListBox->GetActif(1));
         QVERIFY(!o.f->CouleurListBox->GetActif(2));
-        QCOMPARE(o.f.DerniereAlerte()->MessageText,
-                 QStringLiteral("Pièce trouvée : 2\r\rPar rapport à la dernière validation,\rnouvelle pièce trouvée : 2"));
+        QCOMPARE(
+            o.f.DerniereAlerte()->MessageText,
+            QStringLiteral("Pièce trouvée : 2\r\rPar rapport à la dernière validation,\rnouvelle pièce trouvée : 2"));
     }
 
     void une_solution_de_mauvaise_longueur_ne_correspond_jamais()
@@ -260,8 +261,7 @@ private slots:
             const int h = trouver.last();
             const QColor c = relue.pixelColor(11 * (35 + h) + 5, 5);
             const QColor v = QColor(rgb(Couleurs[h - 1]));
-            QVERIFY(qAbs(c.red() - v.red()) < 40 && qAbs(c.green() - v.green()) < 40
-                    && qAbs(c.blue() - v.blue()) < 40);
+            QVERIFY(qAbs(c.red() - v.red()) < 40 && qAbs(c.green() - v.green()) < 40 && qAbs(c.blue() - v.blue()) < 40);
         }
     }
 

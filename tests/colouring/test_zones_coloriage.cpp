@@ -67,7 +67,7 @@ private slots:
         cles[1] = 0x0000FF;
         cles[2] = 0x00FF00;
         cles[3] = 0x00FF00;
-        cles[4] = clWhite; // a locked zone
+        cles[4] = clWhite;  // a locked zone
         cles[5] = 0xABCDEF; // beyond nbZones
         QCOMPARE(ChercherZone(couleur, cles.data(), 4), zone);
     }
@@ -185,9 +185,8 @@ private slots:
         QTest::newRow("ce: two classes exchanged, both found")
             << "ce" << QStringList{"0010", "1100", "0000"} << sol << QList<bool>{true, true, true}
             << QList<bool>{false, false, true};
-        QTest::newRow("a found item stays found")
-            << "p" << QStringList{"0000", "0010", "0001"} << sol << QList<bool>{false, true, true}
-            << QList<bool>{false, false, false};
+        QTest::newRow("a found item stays found") << "p" << QStringList{"0000", "0010", "0001"} << sol
+                                                  << QList<bool>{false, true, true} << QList<bool>{false, false, false};
         QTest::newRow("a solution of the wrong length never matches")
             << "p" << QStringList{"1100", "0010", "0001"} << QStringList{"11000", "001", "0001 "}
             << QList<bool>{true, true, true} << QList<bool>{true, true, true};
@@ -205,8 +204,8 @@ private slots:
         QFETCH(QStringList, solutions);
         QFETCH(QList<bool>, avant);
         QFETCH(QList<bool>, apres);
-        const std::vector<bool> obtenu =
-            ActifsApresVerification(*ModeDeCode(mode), unAN(motifs), unAN(solutions), drapeaux(avant));
+        const std::vector<bool> obtenu = ActifsApresVerification(*ModeDeCode(mode), unAN(motifs), unAN(solutions),
+                                                                 drapeaux(avant));
         QCOMPARE(obtenu, drapeaux(apres));
     }
 

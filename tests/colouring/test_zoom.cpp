@@ -1,9 +1,9 @@
 // The magnifier: its geometry near the screen's edges, when it redraws, its cache,
 // and the Loupe window around it.
-#include "platform/Couleur.h"
-#include "colouring/Zoom.h"
 #include "colouring/ControleZoom.h"
 #include "colouring/GeometrieLoupe.h"
+#include "colouring/Zoom.h"
+#include "platform/Couleur.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

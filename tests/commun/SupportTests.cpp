@@ -57,9 +57,8 @@ void isolerDossiersUtilisateur(const QString &maison)
 
 QString texteLiaisonInf()
 {
-    const int valeurs[12][4] = {{0, 0, 0, 0}, {5, 3, 2, 3}, {5, 2, 3, 2}, {5, 2, 2, 2},
-                                {4, 2, 2, 2}, {4, 2, 3, 2}, {3, 2, 2, 2}, {3, 2, 2, 0},
-                                {2, 1, 2, 1}, {2, 2, 1, 0}, {1, 1, 1, 0}, {6, 3, 3, 3}};
+    const int valeurs[12][4] = {{0, 0, 0, 0}, {5, 3, 2, 3}, {5, 2, 3, 2}, {5, 2, 2, 2}, {4, 2, 2, 2}, {4, 2, 3, 2},
+                                {3, 2, 2, 2}, {3, 2, 2, 0}, {2, 1, 2, 1}, {2, 2, 1, 0}, {1, 1, 1, 0}, {6, 3, 3, 3}};
     QString texte;
     for (int t = 0; t < 12; ++t) {
         texte += QStringLiteral("[%1]\r\n").arg(t);

@@ -19,8 +19,10 @@ private slots:
         QTest::addColumn<bool>("parDefaut");
         QTest::addColumn<QString>("logiciel");
         QTest::addColumn<QString>("version");
-        QTest::newRow("Kinovel") << true << "Kinovel" << "3.5.1";
-        QTest::newRow("Jointara") << false << "Jointara" << "2.3";
+        QTest::newRow("Kinovel") << true << "Kinovel"
+                                 << "3.5.1";
+        QTest::newRow("Jointara") << false << "Jointara"
+                                  << "2.3";
     }
 
     void legendes()
@@ -44,7 +46,8 @@ private slots:
             QCOMPARE(valeur->y(), legende->y());
             QVERIFY(valeur->x() >= legende->geometry().right());
         }
-        QCOMPARE(textes.mid(0, 7), (QStringList{"Produit", "Orbanel", "Logiciel", logiciel, "Version", version, "Auteur"}));
+        QCOMPARE(textes.mid(0, 7),
+                 (QStringList{"Produit", "Orbanel", "Logiciel", logiciel, "Version", version, "Auteur"}));
         QVERIFY(!box->Auteur->text().isEmpty());
         QCOMPARE(box->ProgramIcon->size(), QSize(121, 97));
         QCOMPARE(box->OKButton->text(), QStringLiteral("OK"));

@@ -29,8 +29,7 @@ private slots:
         QTest::addColumn<QString>("nom");
         QTest::addColumn<QString>("contenu"); // below the deleted path; empty for a file
         QTest::newRow("fichier") << QStringLiteral("sauvegarde automatique.gdl") << QString();
-        QTest::newRow("dossier et son contenu") << QStringLiteral("graphe_des_liaisons")
-                                               << QStringLiteral("/1.bmp");
+        QTest::newRow("dossier et son contenu") << QStringLiteral("graphe_des_liaisons") << QStringLiteral("/1.bmp");
     }
     void effacer_va_a_la_corbeille()
     {

@@ -1,6 +1,6 @@
-#include "platform/Dialogues.h"
 #include "commun/FPti.h"
 #include "commun/Rotation.h"
+#include "platform/Dialogues.h"
 #include "platform/TImage.h"
 
 #include <QGuiApplication>
@@ -199,7 +199,7 @@ private slots:
                 const int v = int(std::nearbyint(std::sin(a) * X2 + std::cos(a) * Y2));
                 const int sx = hw + u / 2, sy = hh + v / 2;
                 const QColor attendu = sx >= 0 && sx < w && sy >= 0 && sy < h ? source.pixelColor(sx, sy)
-                                                                               : QColor(0x11, 0x22, 0x33);
+                                                                              : QColor(0x11, 0x22, 0x33);
                 QVERIFY2(cible.pixelColor(x, y) == attendu, qPrintable(QStringLiteral("pixel %1, %2").arg(x).arg(y)));
             }
     }
@@ -256,8 +256,8 @@ private slots:
         QTest::addColumn<QList<int>>("apres");
         QTest::newRow("gain 2 borné à 255") << 0 << 2.0 << 0.0 << QList<int>{100, 200, 0} << QList<int>{200, 255, 0};
         QTest::newRow("gain 0,5 arrondi au pair") << 0 << 0.5 << 0.0 << QList<int>{1, 3, 5} << QList<int>{0, 2, 2};
-        QTest::newRow("contraste autour de 128") << 128 << 1.0 << 1.0 << QList<int>{0, 128, 200}
-                                                 << QList<int>{0, 128, 255};
+        QTest::newRow("contraste autour de 128")
+            << 128 << 1.0 << 1.0 << QList<int>{0, 128, 200} << QList<int>{0, 128, 255};
         QTest::newRow("gain négatif borné à 0") << 0 << -1.0 << 0.0 << QList<int>{1, 50, 255} << QList<int>{0, 0, 0};
     }
     void contraste_avec_gain()

@@ -64,8 +64,10 @@ private slots:
         QTest::addColumn<int>("numero");
         QTest::addColumn<QString>("ce");
         QTest::addColumn<QString>("liaison");
-        QTest::newRow("1") << 1 << "Ce1" << "Liaison1";
-        QTest::newRow("12") << 12 << "Ce12" << "Liaison12";
+        QTest::newRow("1") << 1 << "Ce1"
+                           << "Liaison1";
+        QTest::newRow("12") << 12 << "Ce12"
+                            << "Liaison12";
     }
     void sections()
     {
@@ -78,16 +80,22 @@ private slots:
     {
         QTest::addColumn<QString>("dossier");
         QTest::addColumn<QString>("mecanisme");
-        QTest::newRow("exercice") << "/opt/kinovel/Etau/graphe_des_liaisons/" << "Etau";
-        QTest::newRow("sans mécanisme, séparateur doublé")
-            << "/opt/kinovel//sansmecanisme/graphe_des_liaisons/" << "sansmecanisme";
-        QTest::newRow("sans séparateur final") << "/opt/kinovel/Etau/graphe_des_liaisons" << "Etau";
-        QTest::newRow("barres inverses") << "C:\\kinovel\\Etau\\graphe_des_liaisons\\" << "Etau";
-        QTest::newRow("vide") << "" << "";
-        QTest::newRow("à la racine") << "/graphe_des_liaisons/" << "";
+        QTest::newRow("exercice") << "/opt/kinovel/Etau/graphe_des_liaisons/"
+                                  << "Etau";
+        QTest::newRow("sans mécanisme, séparateur doublé") << "/opt/kinovel//sansmecanisme/graphe_des_liaisons/"
+                                                           << "sansmecanisme";
+        QTest::newRow("sans séparateur final") << "/opt/kinovel/Etau/graphe_des_liaisons"
+                                               << "Etau";
+        QTest::newRow("barres inverses") << "C:\\kinovel\\Etau\\graphe_des_liaisons\\"
+                                         << "Etau";
+        QTest::newRow("vide") << ""
+                              << "";
+        QTest::newRow("à la racine") << "/graphe_des_liaisons/"
+                                     << "";
         // The folder that a graph file of empty "Mecanisme" opens: the program
         // folder, its separator, then "/graphe_des_liaisons/".
-        QTest::newRow("mécanisme vide") << "/opt/kinovel//graphe_des_liaisons/" << "";
+        QTest::newRow("mécanisme vide") << "/opt/kinovel//graphe_des_liaisons/"
+                                        << "";
     }
     void mecanisme_du_dossier()
     {
@@ -183,12 +191,13 @@ private slots:
         g.TabCe[3] = {TColor(0x00FF8000), false, 0, 7, QStringLiteral("Vis")};
         g.TabLiaison[1] = {1, 2, 4, 2, -45};
         EcrireGrapheFichier(chemin, g);
-        QCOMPARE(lignes(chemin),
-                 QStringList({"[MECANISME]", "Mecanisme=Etau", "NbrCe=3", "NbrLiaison=1",
-                              "[Ce1]", "Couleur=clWhite", "Bati=0", "Left=10", "Top=20", "Information=",
-                              "[Ce2]", "Couleur=clRed", "Bati=1", "Left=-5", "Top=0", "Information=Corps",
-                              "[Ce3]", "Couleur=$00FF8000", "Bati=0", "Left=0", "Top=7", "Information=Vis",
-                              "[Liaison1]", "Ce1=1", "Ce2=2", "Liaison3D=4", "Liaison2D=2", "Inclineaison=-45"}));
+        QCOMPARE(lignes(chemin), QStringList({"[MECANISME]", "Mecanisme=Etau",    "NbrCe=3",     "NbrLiaison=1",
+                                              "[Ce1]",       "Couleur=clWhite",   "Bati=0",      "Left=10",
+                                              "Top=20",      "Information=",      "[Ce2]",       "Couleur=clRed",
+                                              "Bati=1",      "Left=-5",           "Top=0",       "Information=Corps",
+                                              "[Ce3]",       "Couleur=$00FF8000", "Bati=0",      "Left=0",
+                                              "Top=7",       "Information=Vis",   "[Liaison1]",  "Ce1=1",
+                                              "Ce2=2",       "Liaison3D=4",       "Liaison2D=2", "Inclineaison=-45"}));
         QCOMPARE(IniFile(chemin).ReadInteger(QStringLiteral("liaison1"), QStringLiteral("INCLINEAISON"), 0), -45);
     }
 
@@ -207,7 +216,8 @@ private slots:
         {
             QFile f(chemin);
             QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("[Notes]\r\nAuteur=L\xe9" "a\r\n"); // Windows-1252
+            f.write("[Notes]\r\nAuteur=L\xe9"
+                    "a\r\n"); // Windows-1252
         }
         EcrireGrapheFichier(chemin, grapheDe(5, 4));
         GrapheFichier petit = grapheDe(3, 2);
@@ -291,8 +301,7 @@ private slots:
         QTest::addColumn<CeFichier>("attendu");
         QTest::newRow("complète") << "Couleur=clRed\r\nBati=2\r\nLeft=30\r\nTop=$10\r\nInformation=Le bâti"
                                   << CeFichier{clRed, true, 30, 16, QStringLiteral("Le bâti")};
-        QTest::newRow("clés absentes") << "Couleur=$00FF8000"
-                                       << CeFichier{TColor(0x00FF8000), false, 0, 0, QString()};
+        QTest::newRow("clés absentes") << "Couleur=$00FF8000" << CeFichier{TColor(0x00FF8000), false, 0, 0, QString()};
         QTest::newRow("bati illisible") << "Couleur=clLime\r\nBati=oui" << CeFichier{clLime, false, 0, 0, QString()};
         QTest::newRow("positions au-delà de la zone")
             << "Couleur=clRed\r\nLeft=2147483647\r\nTop=4097" << CeFichier{clRed, false, 4096, 4096, QString()};
@@ -367,12 +376,18 @@ private slots:
     {
         QTest::addColumn<QString>("mecanisme");
         QTest::addColumn<QString>("dossier");
-        QTest::newRow("nom") << "Etau" << "/opt/k/Etau/schema_cinematique/";
-        QTest::newRow("vide") << "" << "/opt/k//schema_cinematique/";
-        QTest::newRow("chemin relatif") << "../x" << "";
-        QTest::newRow("chemin absolu") << "/etc" << "";
-        QTest::newRow("barre inverse") << "x\\..\\.." << "";
-        QTest::newRow("point point") << ".." << "";
+        QTest::newRow("nom") << "Etau"
+                             << "/opt/k/Etau/schema_cinematique/";
+        QTest::newRow("vide") << ""
+                              << "/opt/k//schema_cinematique/";
+        QTest::newRow("chemin relatif") << "../x"
+                                        << "";
+        QTest::newRow("chemin absolu") << "/etc"
+                                       << "";
+        QTest::newRow("barre inverse") << "x\\..\\.."
+                                       << "";
+        QTest::newRow("point point") << ".."
+                                     << "";
     }
     void dossier_du_mecanisme()
     {
@@ -383,10 +398,9 @@ private slots:
 
     void message_de_refus()
     {
-        QCOMPARE(MessageGrapheRefuse(),
-                 QStringLiteral("Ce graphe des liaisons ne peut pas être ouvert.\r\r"
-                                "Le fichier est endommagé ou dépasse les limites du logiciel "
-                                "(9 classes d'équivalence et 20 liaisons au plus)."));
+        QCOMPARE(MessageGrapheRefuse(), QStringLiteral("Ce graphe des liaisons ne peut pas être ouvert.\r\r"
+                                                       "Le fichier est endommagé ou dépasse les limites du logiciel "
+                                                       "(9 classes d'équivalence et 20 liaisons au plus)."));
     }
 };
 

@@ -15,14 +15,38 @@ namespace {
 QByteArray gifAnime()
 {
     QByteArray g("GIF89a", 6);
-    g += QByteArray::fromHex("01000100" "80" "00" "00");     // 1 × 1, global table of 2 colours
-    g += QByteArray::fromHex("ffffff" "000000");
-    const QByteArray image0 = QByteArray::fromHex("21f904" "04" "0100" "00" "00"    // 10 ms
-                                                  "2c" "00000000" "01000100" "00"
-                                                  "02" "02" "4401" "00");           // pixel 0
-    const QByteArray image1 = QByteArray::fromHex("21f904" "04" "0100" "00" "00"
-                                                  "2c" "00000000" "01000100" "00"
-                                                  "02" "02" "4c01" "00");           // pixel 1
+    g += QByteArray::fromHex("01000100"
+                             "80"
+                             "00"
+                             "00"); // 1 × 1, global table of 2 colours
+    g += QByteArray::fromHex("ffffff"
+                             "000000");
+    const QByteArray image0 = QByteArray::fromHex("21f904"
+                                                  "04"
+                                                  "0100"
+                                                  "00"
+                                                  "00" // 10 ms
+                                                  "2c"
+                                                  "00000000"
+                                                  "01000100"
+                                                  "00"
+                                                  "02"
+                                                  "02"
+                                                  "4401"
+                                                  "00"); // pixel 0
+    const QByteArray image1 = QByteArray::fromHex("21f904"
+                                                  "04"
+                                                  "0100"
+                                                  "00"
+                                                  "00"
+                                                  "2c"
+                                                  "00000000"
+                                                  "01000100"
+                                                  "00"
+                                                  "02"
+                                                  "02"
+                                                  "4c01"
+                                                  "00"); // pixel 1
     g += image0 + image1 + ";";
     return g;
 }

@@ -22,7 +22,12 @@ namespace {
 const QString installation = QStringLiteral(DOSSIER_INSTALLATION) + QLatin1Char('/');
 
 // The shipped mechanisms: folder, display name, difficulty.
-struct Livre { const char *dossier; const char *nom; int difficulte; };
+struct Livre
+{
+    const char *dossier;
+    const char *nom;
+    int difficulte;
+};
 const Livre mecanismes[] = {
     {"Etau", "Étau de serrage", 1},
     {"SerreJoint", "Serre-joint", 2},
@@ -56,9 +61,11 @@ QSet<TColor> couleurs(const QImage &image)
 int bitsParPixel(const QString &chemin)
 {
     QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly)) return -1;
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
     const QByteArray entete = f.read(30);
-    if (entete.size() < 30 || !entete.startsWith("BM")) return -1;
+    if (entete.size() < 30 || !entete.startsWith("BM"))
+        return -1;
     return uchar(entete[28]) | (uchar(entete[29]) << 8);
 }
 
@@ -76,19 +83,21 @@ private slots:
     {
         QTest::addColumn<QString>("chemin");
         QStringList fichiers = {
-            "breath.swf", "ressource/liaison/liaison.inf", "ressource/SchemaCinematique/vide.bmp",
+            "breath.swf",
+            "ressource/liaison/liaison.inf",
+            "ressource/SchemaCinematique/vide.bmp",
             "sansmecanisme/schema_cinematique/condition.inf",
         };
         for (const Livre &m : mecanismes) {
             const QString d = QLatin1String(m.dossier);
             fichiers << d + ".sch";
-            for (const char *f : {"presentation/condition.inf", "presentation/trame.bmp", "presentation/plan.bmp",
-                                  "presentation/nomenclature.inf", "presentation/explication.htm",
-                                  "presentation/plan.pdf", "graphe_des_liaisons/condition.inf",
-                                  "graphe_des_liaisons/plan.pdf", "graphe_des_liaisons/aide/aide.htm",
-                                  "schema_cinematique/condition.inf", "schema_cinematique/correction.gdl",
-                                  "schema_cinematique/trame.bmp", "schema_cinematique/plan.bmp",
-                                  "schema_cinematique/plan.pdf"})
+            for (const char *f :
+                 {"presentation/condition.inf", "presentation/trame.bmp", "presentation/plan.bmp",
+                  "presentation/nomenclature.inf", "presentation/explication.htm", "presentation/plan.pdf",
+                  "graphe_des_liaisons/condition.inf", "graphe_des_liaisons/plan.pdf",
+                  "graphe_des_liaisons/aide/aide.htm", "schema_cinematique/condition.inf",
+                  "schema_cinematique/correction.gdl", "schema_cinematique/trame.bmp", "schema_cinematique/plan.bmp",
+                  "schema_cinematique/plan.pdf"})
                 fichiers << d + "/" + QLatin1String(f);
             for (const char *mode : {"p", "ce"})
                 for (const char *nom : {"condition.inf", "solution.inf", "trame.bmp", "plan.bmp", "plan.pdf"})
@@ -110,7 +119,8 @@ private slots:
     {
         QTest::addColumn<QString>("chemin");
         for (const Livre &m : mecanismes)
-            for (const char *d : {"presentation", "coloriage_p", "coloriage_ce", "graphe_des_liaisons", "schema_cinematique"}) {
+            for (const char *d :
+                 {"presentation", "coloriage_p", "coloriage_ce", "graphe_des_liaisons", "schema_cinematique"}) {
                 const QString chemin = QStringLiteral("%1/%2/plan.pdf").arg(QLatin1String(m.dossier), QLatin1String(d));
                 QTest::newRow(qPrintable(chemin)) << chemin;
             }
@@ -154,7 +164,8 @@ private slots:
     {
         const QStringList trouves = QDir(installation).entryList({"*.sch"}, QDir::Files, QDir::Name);
         QStringList attendus;
-        for (const Livre &m : mecanismes) attendus << QLatin1String(m.dossier) + ".sch";
+        for (const Livre &m : mecanismes)
+            attendus << QLatin1String(m.dossier) + ".sch";
         attendus.sort();
         QCOMPARE(trouves, attendus);
     }
@@ -195,14 +206,24 @@ private slots:
         QTest::addColumn<QString>("defaut");
         for (const Livre &m : mecanismes) {
             const QString d = installation + QLatin1String(m.dossier) + QLatin1Char('/');
-            QTest::addRow("%s presentation", m.dossier)
-                << d + "presentation" << "NOMBRE DE PIECES" << "COULEUR" << "Piece" << "clWhite";
-            QTest::addRow("%s coloriage_p", m.dossier)
-                << d + "coloriage_p" << "NOMBRE DE ZONES" << "COULEUR" << "Zone" << "ClBlack";
-            QTest::addRow("%s coloriage_ce", m.dossier)
-                << d + "coloriage_ce" << "NOMBRE DE ZONES" << "COULEUR" << "Zone" << "ClBlack";
-            QTest::addRow("%s schema_cinematique", m.dossier)
-                << d + "schema_cinematique" << QString() << "TRAME" << "ce" << "ClWhite";
+            QTest::addRow("%s presentation", m.dossier) << d + "presentation"
+                                                        << "NOMBRE DE PIECES"
+                                                        << "COULEUR"
+                                                        << "Piece"
+                                                        << "clWhite";
+            QTest::addRow("%s coloriage_p", m.dossier) << d + "coloriage_p"
+                                                       << "NOMBRE DE ZONES"
+                                                       << "COULEUR"
+                                                       << "Zone"
+                                                       << "ClBlack";
+            QTest::addRow("%s coloriage_ce", m.dossier) << d + "coloriage_ce"
+                                                        << "NOMBRE DE ZONES"
+                                                        << "COULEUR"
+                                                        << "Zone"
+                                                        << "ClBlack";
+            QTest::addRow("%s schema_cinematique", m.dossier) << d + "schema_cinematique" << QString() << "TRAME"
+                                                              << "ce"
+                                                              << "ClWhite";
         }
     }
     void trames()
@@ -214,9 +235,8 @@ private slots:
         QFETCH(QString, defaut);
         const QString d = dossier + QLatin1Char('/');
         const IniFile condition(d + "condition.inf");
-        const int n = sectionNombre.isEmpty()
-            ? IniFile(d + "correction.gdl").ReadInteger("MECANISME", "NbrCe", 0)
-            : condition.ReadInteger(sectionNombre, "Combien", 0);
+        const int n = sectionNombre.isEmpty() ? IniFile(d + "correction.gdl").ReadInteger("MECANISME", "NbrCe", 0)
+                                              : condition.ReadInteger(sectionNombre, "Combien", 0);
         QVERIFY(n >= 1 && n <= 1000);
         QList<TColor> cles;
         for (int i = 1; i <= n; ++i) {
@@ -279,7 +299,8 @@ private slots:
             vus.insert(motif);
             for (int z = 0; z < zones; ++z) {
                 QVERIFY(motif[z] == QLatin1Char('0') || motif[z] == QLatin1Char('1'));
-                if (motif[z] == QLatin1Char('1')) ++proprietaires[z];
+                if (motif[z] == QLatin1Char('1'))
+                    ++proprietaires[z];
             }
         }
         for (int z = 0; z < zones; ++z)
@@ -314,7 +335,8 @@ private slots:
         auto cles = [](const QString &fichier, const QString &section, const QString &prefixe, int n) {
             const IniFile ini(fichier);
             QList<TColor> c;
-            for (int i = 1; i <= n; ++i) c << ini.ReadColor(section, prefixe + QString::number(i), "ClBlack");
+            for (int i = 1; i <= n; ++i)
+                c << ini.ReadColor(section, prefixe + QString::number(i), "ClBlack");
             return c;
         };
         auto proprietaires = [&dossier](const QString &mode, int zones, int couleurs) {
@@ -323,14 +345,16 @@ private slots:
             for (int h = 0; h < couleurs; ++h) {
                 const QString motif = solution.ReadString("SOLUTIONS", QStringLiteral("Solution%1").arg(h + 1), "");
                 for (int z = 0; z < zones && z < motif.size(); ++z)
-                    if (motif[z] == QLatin1Char('1')) p[z] = h;
+                    if (motif[z] == QLatin1Char('1'))
+                        p[z] = h;
             }
             return p;
         };
         const IniFile conditionP(dossier + "coloriage_p/condition.inf");
         const int zones = conditionP.ReadInteger("NOMBRE DE ZONES", "Combien", 0);
         const int pieces = conditionP.ReadInteger("NOMBRE DE COULEURS", "Combien", 0);
-        const int classes = IniFile(dossier + "coloriage_ce/condition.inf").ReadInteger("NOMBRE DE COULEURS", "Combien", 0);
+        const int classes =
+            IniFile(dossier + "coloriage_ce/condition.inf").ReadInteger("NOMBRE DE COULEURS", "Combien", 0);
         QCOMPARE(IniFile(dossier + "presentation/condition.inf").ReadInteger("NOMBRE DE PIECES", "Combien", 0), pieces);
         QCOMPARE(IniFile(dossier + "schema_cinematique/correction.gdl").ReadInteger("MECANISME", "NbrCe", 0), classes);
         const QList<TColor> clesZones = cles(dossier + "coloriage_p/condition.inf", "COULEUR", "Zone", zones);
@@ -371,7 +395,8 @@ private slots:
         QSet<TColor> rencontrees;
         for (int i = 0; i < l * h; ++i) {
             const TColor c = pixel(trame, i % l, i / l);
-            if (vu[i] || c == blanc || c == noir) continue;
+            if (vu[i] || c == blanc || c == noir)
+                continue;
             QVERIFY2(!rencontrees.contains(c), qPrintable(QStringLiteral("key %1 in two areas").arg(ColorToString(c))));
             rencontrees.insert(c);
             QList<int> pile = {i};
@@ -381,7 +406,8 @@ private slots:
                 const int x = k % l, y = k / l;
                 const int voisins[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
                 for (const auto &v : voisins) {
-                    if (v[0] < 0 || v[1] < 0 || v[0] >= l || v[1] >= h) continue;
+                    if (v[0] < 0 || v[1] < 0 || v[0] >= l || v[1] >= h)
+                        continue;
                     const int n = v[1] * l + v[0];
                     if (!vu[n] && pixel(trame, v[0], v[1]) == c) {
                         vu[n] = true;
@@ -483,8 +509,13 @@ private slots:
         QVERIFY(gdl.ReadBool("Ce1", "Bati", false));
         QSet<QPair<int, int>> paires;
         QList<int> groupe(nbCe + 1);
-        for (int i = 0; i <= nbCe; ++i) groupe[i] = i;
-        auto racine = [&](int i) { while (groupe[i] != i) i = groupe[i]; return i; };
+        for (int i = 0; i <= nbCe; ++i)
+            groupe[i] = i;
+        auto racine = [&](int i) {
+            while (groupe[i] != i)
+                i = groupe[i];
+            return i;
+        };
         for (int j = 1; j <= nbLiaison; ++j) {
             const QString s = QStringLiteral("Liaison%1").arg(j);
             const int ce1 = gdl.ReadInteger(s, "Ce1", 0), ce2 = gdl.ReadInteger(s, "Ce2", 0);
@@ -497,7 +528,8 @@ private slots:
             QVERIFY(vue >= 1 && vue <= 3);
             const int rotation = gdl.ReadInteger(s, "Inclineaison", 999);
             QVERIFY(rotation >= -180 && rotation <= 180);
-            QVERIFY(QFileInfo(installation + QStringLiteral("ressource/liaison/%1_%2.bmp").arg(type).arg(vue)).isFile());
+            QVERIFY(
+                QFileInfo(installation + QStringLiteral("ressource/liaison/%1_%2.bmp").arg(type).arg(vue)).isFile());
             groupe[racine(ce1)] = racine(ce2);
         }
         // Every class is reached from the bâti through the joints.
@@ -561,7 +593,8 @@ private slots:
     {
         QList<QImage> classes;
         for (int i = 1; i <= 9; ++i) {
-            const QImage c = ChargerBitmap(installation + QStringLiteral("sansmecanisme/graphe_des_liaisons/%1.bmp").arg(i));
+            const QImage c = ChargerBitmap(installation +
+                                           QStringLiteral("sansmecanisme/graphe_des_liaisons/%1.bmp").arg(i));
             QVERIFY(c.width() >= 60 && c.height() >= 40);
             for (const QImage &autre : classes)
                 QVERIFY2(autre != c, "two classes look alike");

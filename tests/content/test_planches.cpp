@@ -32,9 +32,18 @@ private slots:
 
     void planche_des_liaisons()
     {
-        const char *noms[12] = {"0 bâti", "1 pivot", "2 glissière", "3 hélicoïdale", "4 pivot glissant",
-                                "5 sphérique à doigt", "6 sphérique", "7 appui plan", "8 linéaire annulaire",
-                                "9 linéaire rectiligne", "10 ponctuelle", "11 encastrement"};
+        const char *noms[12] = {"0 bâti",
+                                "1 pivot",
+                                "2 glissière",
+                                "3 hélicoïdale",
+                                "4 pivot glissant",
+                                "5 sphérique à doigt",
+                                "6 sphérique",
+                                "7 appui plan",
+                                "8 linéaire annulaire",
+                                "9 linéaire rectiligne",
+                                "10 ponctuelle",
+                                "11 encastrement"};
         const char *vues[4] = {"3D", "Face", "Droite", "Dessus"};
         constexpr int cote = 150, marge = 180, entete = 30;
         QImage planche(marge + 4 * (cote + 10), entete + 12 * (cote + 10), QImage::Format_RGB32);
@@ -48,7 +57,8 @@ private slots:
             p.setFont(police(14));
             p.drawText(QRect(6, y, marge - 12, cote), Qt::AlignVCenter | Qt::AlignLeft, QString::fromUtf8(noms[t]));
             for (int v = 0; v < 4; ++v) {
-                const QImage image = ChargerBitmap(installation + QStringLiteral("ressource/liaison/%1_%2.bmp").arg(t).arg(v));
+                const QImage image = ChargerBitmap(installation +
+                                                   QStringLiteral("ressource/liaison/%1_%2.bmp").arg(t).arg(v));
                 QCOMPARE(image.size(), QSize(75, 75));
                 p.drawImage(QRect(marge + v * (cote + 10), y, cote, cote), image);
             }
@@ -61,16 +71,23 @@ private slots:
     {
         QTest::addColumn<QString>("dossier");
         QTest::addColumn<QString>("planche");
-        QTest::newRow("Etau") << "Etau" << "etau.png";
-        QTest::newRow("SerreJoint") << "SerreJoint" << "serrejoint.png";
-        QTest::newRow("PompePiston") << "PompePiston" << "pompepiston.png";
+        QTest::newRow("Etau") << "Etau"
+                              << "etau.png";
+        QTest::newRow("SerreJoint") << "SerreJoint"
+                                    << "serrejoint.png";
+        QTest::newRow("PompePiston") << "PompePiston"
+                                     << "pompepiston.png";
     }
     void planche_du_mecanisme()
     {
         QFETCH(QString, dossier);
         QFETCH(QString, planche);
         const QString e = installation + dossier + QLatin1Char('/');
-        const struct { const char *fichier; const char *titre; } vues[] = {
+        const struct
+        {
+            const char *fichier;
+            const char *titre;
+        } vues[] = {
             {"presentation/plan.bmp", "Dessin (plan.bmp)"},
             {"presentation/trame.bmp", "Présentation : une couleur par pièce"},
             {"coloriage_p/trame.bmp", "Coloriages : une couleur par zone"},
@@ -81,14 +98,15 @@ private slots:
         int hauteurClasses = 0, largeurClasses = 0;
         for (int i = 1;; ++i) {
             const QString f = e + QStringLiteral("graphe_des_liaisons/%1.bmp").arg(i);
-            if (!QFileInfo::exists(f)) break;
+            if (!QFileInfo::exists(f))
+                break;
             classes << ChargerBitmap(f);
             hauteurClasses = qMax(hauteurClasses, classes.last().height());
             largeurClasses += classes.last().width() + ecart;
         }
         QVERIFY(!classes.isEmpty());
         QImage image(2 * largeur + 3 * ecart, 2 * (hauteur + titre + ecart) + titre + hauteurClasses + 2 * ecart,
-                       QImage::Format_RGB32);
+                     QImage::Format_RGB32);
         image.fill(QColor(200, 200, 200));
         QPainter p(&image);
         p.setFont(police(16, true));

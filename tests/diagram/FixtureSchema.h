@@ -4,11 +4,11 @@
 // pictures of the joint types a test needs, and mechanisms with their diagram
 // exercise (descriptor, shipped graph, condition file, key picture, drawing).
 
+#include "commun/GrapheFichier.h"
+#include "diagram/SchemaCinematique.h"
 #include "platform/Bitmap.h"
 #include "platform/Couleur.h"
 #include "platform/Dialogues.h"
-#include "commun/GrapheFichier.h"
-#include "diagram/SchemaCinematique.h"
 #include "platform/TImage.h"
 #include "tests/commun/SupportTests.h"
 
@@ -96,7 +96,8 @@ public:
                      .arg(classes[i].second ? 1 : 0);
         for (int j = 0; j < liaisons.size(); ++j) {
             const QList<int> &l = liaisons[j];
-            t += QStringLiteral("[Liaison%1]\r\nCe1=%2\r\nCe2=%3\r\nLiaison3D=%4\r\nLiaison2D=%5\r\nInclineaison=%6\r\n")
+            t += QStringLiteral(
+                     "[Liaison%1]\r\nCe1=%2\r\nCe2=%3\r\nLiaison3D=%4\r\nLiaison2D=%5\r\nInclineaison=%6\r\n")
                      .arg(j + 1)
                      .arg(l.value(0))
                      .arg(l.value(1))

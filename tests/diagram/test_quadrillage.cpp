@@ -67,10 +67,10 @@ private slots:
         QTest::newRow("au-delà du bord droit") << QPoint(450, 0) << s75 << boite << false << QPoint(381, 0);
         QTest::newRow("au-delà du bord droit, grille") << QPoint(450, 0) << s75 << boite << true << QPoint(375, 0);
         QTest::newRow("au-delà du bas, grille") << QPoint(0, 190) << s75 << boite << true << QPoint(0, 120);
-        QTest::newRow("grille repousse au-delà") << QPoint(100, 100) << s75 << QSize(130, 130) << true
-                                                  << QPoint(60, 60);
-        QTest::newRow("juste au bord, grille") << QPoint(500, 500) << QSize(70, 70) << QSize(150, 150) << true
-                                             << QPoint(75, 75);
+        QTest::newRow("grille repousse au-delà")
+            << QPoint(100, 100) << s75 << QSize(130, 130) << true << QPoint(60, 60);
+        QTest::newRow("juste au bord, grille")
+            << QPoint(500, 500) << QSize(70, 70) << QSize(150, 150) << true << QPoint(75, 75);
     }
     void symbole_lache()
     {

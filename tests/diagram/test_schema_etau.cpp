@@ -18,8 +18,8 @@ namespace {
 // The screenshot's path in the build folder, named after the display it was taken on.
 QString capture(const QString &nom)
 {
-    return QStringLiteral(BUILD_DIR "/") + nom + QLatin1Char('_') + QGuiApplication::platformName()
-        + QStringLiteral(".png");
+    return QStringLiteral(BUILD_DIR "/") + nom + QLatin1Char('_') + QGuiApplication::platformName() +
+           QStringLiteral(".png");
 }
 
 } // namespace
@@ -39,7 +39,8 @@ private slots:
     {
         QFETCH(QString, mecanisme);
         const QString programme = QStringLiteral(KINOVEL_DIR "/");
-        if (!QFile::exists(programme + mecanisme + ".sch") || !QFile::exists(programme + "ressource/SchemaCinematique/vide.bmp"))
+        if (!QFile::exists(programme + mecanisme + ".sch") ||
+            !QFile::exists(programme + "ressource/SchemaCinematique/vide.bmp"))
             QSKIP("the shipped content is not in the build folder");
         QTemporaryDir maison;
         qputenv("HOME", maison.path().toLocal8Bit());
@@ -95,7 +96,8 @@ private slots:
         // Shown as the openers show it: maximised, the drawing centred in the
         // scroll box of that size.
         const QString programme = QStringLiteral(KINOVEL_DIR "/");
-        if (!QFile::exists(programme + "Etau.sch") || !QFile::exists(programme + "ressource/SchemaCinematique/vide.bmp"))
+        if (!QFile::exists(programme + "Etau.sch") ||
+            !QFile::exists(programme + "ressource/SchemaCinematique/vide.bmp"))
             QSKIP("the shipped content is not in the build folder");
         TFormSchemaCinematique f(nullptr, programme);
         DialoguesScript script;

@@ -87,7 +87,8 @@ private slots:
     {
         Programme p;
         p.mecanisme("Meca", true, condition(0));
-        const QString g = p.graphe("g.gdl", "Meca", {{"clRed", false}, {"clBlue", true}}, {{1, 2, 1, 1, 0}, {2, 1, 1, 1, 0}});
+        const QString g = p.graphe("g.gdl", "Meca", {{"clRed", false}, {"clBlue", true}},
+                                   {{1, 2, 1, 1, 0}, {2, 1, 1, 1, 0}});
         auto f = fenetreAffichee(p);
         f->OuvrirGDL(g);
         const QImage s1 = f->Liaison(1).Image->Picture();
@@ -132,7 +133,7 @@ private slots:
     {
         QTest::addColumn<int>("typeTrame");
         QTest::addColumn<Qt::MouseButton>("bouton");
-        QTest::addColumn<QPoint>("cadre");  // frame during the move
+        QTest::addColumn<QPoint>("cadre");   // frame during the move
         QTest::addColumn<QPoint>("arrivee"); // symbol after the release
         // Symbol 1 at (75, 0), pressed at (10, 10), moved to (10 + 32, 10 + 20).
         QTest::newRow("sur la grille") << 2 << Qt::LeftButton << QPoint(105, 15) << QPoint(105, 15);

@@ -69,8 +69,8 @@ private slots:
         QTest::newRow("absent") << "Autre.sch" << true << true << "Impossible d'ouvrir le fichier \"Autre.sch\".";
         QTest::newRow("mauvaise extension")
             << "Meca.txt" << true << true << "Vous avez ouvert un fichier qui n'a pas l'extension attendue.";
-        QTest::newRow("exercice fermé")
-            << "Meca.sch" << false << true << "Vous n'avez pas accès à cet exercice de ce mécanisme.";
+        QTest::newRow("exercice fermé") << "Meca.sch" << false << true
+                                        << "Vous n'avez pas accès à cet exercice de ce mécanisme.";
         QTest::newRow("correction absente")
             << "Meca.sch" << true << false
             << "Le fichier \"correction.gdl\" est manquant.\r\rImpossible d'ouvrir le schéma cinématique de ce "
@@ -127,27 +127,27 @@ private slots:
         QTest::newRow("classes négatives") << tete + "NbrCe=-1\r\n" << refus << 0 << 0;
         QTest::newRow("21 liaisons") << tete + "NbrCe=2\r\nNbrLiaison=21\r\n" + deuxCe << refus << 0 << 0;
         QTest::newRow("classe 10 dans une liaison")
-            << tete + "NbrCe=2\r\nNbrLiaison=1\r\n" + deuxCe + "[Liaison1]\r\nCe1=1\r\nCe2=10\r\nLiaison3D=1\r\nLiaison2D=1\r\n"
+            << tete + "NbrCe=2\r\nNbrLiaison=1\r\n" + deuxCe +
+                   "[Liaison1]\r\nCe1=1\r\nCe2=10\r\nLiaison3D=1\r\nLiaison2D=1\r\n"
             << refus << 0 << 0;
-        QTest::newRow("type 12")
-            << tete + "NbrCe=2\r\nNbrLiaison=1\r\n" + deuxCe + "[Liaison1]\r\nCe1=1\r\nCe2=2\r\nLiaison3D=12\r\nLiaison2D=1\r\n"
-            << refus << 0 << 0;
-        QTest::newRow("vue 4")
-            << tete + "NbrCe=2\r\nNbrLiaison=1\r\n" + deuxCe + "[Liaison1]\r\nCe1=1\r\nCe2=2\r\nLiaison3D=1\r\nLiaison2D=4\r\n"
-            << refus << 0 << 0;
+        QTest::newRow("type 12") << tete + "NbrCe=2\r\nNbrLiaison=1\r\n" + deuxCe +
+                                        "[Liaison1]\r\nCe1=1\r\nCe2=2\r\nLiaison3D=12\r\nLiaison2D=1\r\n"
+                                 << refus << 0 << 0;
+        QTest::newRow("vue 4") << tete + "NbrCe=2\r\nNbrLiaison=1\r\n" + deuxCe +
+                                      "[Liaison1]\r\nCe1=1\r\nCe2=2\r\nLiaison3D=1\r\nLiaison2D=4\r\n"
+                               << refus << 0 << 0;
         // A "Mecanisme" that is a path names no installed mechanism.
         const QString pasInstalle = "Le mécanisme de l'exercice n'est pas installé.";
-        QTest::newRow("mécanisme hors du dossier") << "[MECANISME]\r\nMecanisme=../Meca\r\nNbrCe=2\r\n" + deuxCe
-                                                   << pasInstalle << 2 << 0;
-        QTest::newRow("mécanisme ..") << "[MECANISME]\r\nMecanisme=..\r\nNbrCe=2\r\n" + deuxCe << pasInstalle << 2
-                                      << 0;
+        QTest::newRow("mécanisme hors du dossier")
+            << "[MECANISME]\r\nMecanisme=../Meca\r\nNbrCe=2\r\n" + deuxCe << pasInstalle << 2 << 0;
+        QTest::newRow("mécanisme ..") << "[MECANISME]\r\nMecanisme=..\r\nNbrCe=2\r\n" + deuxCe << pasInstalle << 2 << 0;
         QTest::newRow("mécanisme à barre inverse")
             << "[MECANISME]\r\nMecanisme=x\\..\\..\r\nNbrCe=2\r\n" + deuxCe << pasInstalle << 2 << 0;
         QTest::newRow("liaison non projetée")
-            << tete + "NbrCe=2\r\nNbrLiaison=3\r\n" + deuxCe
-                   + "[Liaison1]\r\nCe1=1\r\nCe2=2\r\nLiaison3D=1\r\nLiaison2D=1\r\n"
-                     "[Liaison2]\r\nCe1=1\r\nCe2=2\r\nLiaison3D=2\r\nLiaison2D=0\r\n"
-                     "[Liaison3]\r\nCe1=2\r\nCe2=1\r\nLiaison3D=3\r\nLiaison2D=2\r\n"
+            << tete + "NbrCe=2\r\nNbrLiaison=3\r\n" + deuxCe +
+                   "[Liaison1]\r\nCe1=1\r\nCe2=2\r\nLiaison3D=1\r\nLiaison2D=1\r\n"
+                   "[Liaison2]\r\nCe1=1\r\nCe2=2\r\nLiaison3D=2\r\nLiaison2D=0\r\n"
+                   "[Liaison3]\r\nCe1=2\r\nCe2=1\r\nLiaison3D=3\r\nLiaison2D=2\r\n"
             << "Vous avez au moins une de vos liaisons non projectée dans le plan." << 2 << 3;
         QTest::newRow("mécanisme non installé") << "[MECANISME]\r\nMecanisme=Absent\r\nNbrCe=2\r\n" + deuxCe
                                                 << "Le mécanisme de l'exercice n'est pas installé." << 2 << 0;
@@ -175,7 +175,8 @@ private slots:
     {
         QTest::addColumn<QString>("nom");
         QTest::addColumn<QString>("message");
-        QTest::newRow("absent") << "absent.gdl" << "Impossible d'ouvrir le fichier \"absent.gdl\".";
+        QTest::newRow("absent") << "absent.gdl"
+                                << "Impossible d'ouvrir le fichier \"absent.gdl\".";
         QTest::newRow("extension") << "graphe.ini"
                                    << "Vous avez ouvert un fichier qui n'a pas l'extension attendue.";
     }
@@ -200,10 +201,9 @@ private slots:
     {
         Programme p;
         p.mecanisme("Meca", true, conditionGrille);
-        const QString g = p.graphe("g.gdl", "Meca",
-                                   {{"clRed", false}, {"clBlue", true}, {"clLime", false}, {"clAqua", false},
-                                    {"clYellow", true}},
-                                   {});
+        const QString g = p.graphe(
+            "g.gdl", "Meca",
+            {{"clRed", false}, {"clBlue", true}, {"clLime", false}, {"clAqua", false}, {"clYellow", true}}, {});
         auto f = fenetreAffichee(p);
         f->OuvrirGDL(g);
         QCOMPARE(f->Liaison(0).Ce2, 5);
@@ -214,8 +214,10 @@ private slots:
     {
         QTest::addColumn<QString>("mecanisme");
         QTest::addColumn<QString>("dossier");
-        QTest::newRow("vide") << "" << "/schema_cinematique/";
-        QTest::newRow("sansmecanisme") << "sansmecanisme" << "sansmecanisme/schema_cinematique/";
+        QTest::newRow("vide") << ""
+                              << "/schema_cinematique/";
+        QTest::newRow("sansmecanisme") << "sansmecanisme"
+                                       << "sansmecanisme/schema_cinematique/";
     }
     void mecanisme_vide_et_sansmecanisme()
     {
@@ -264,11 +266,11 @@ private slots:
     {
         Programme p;
         p.mecanisme("Meca", true, conditionGrille);
-        const QString cinq = p.graphe("cinq.gdl", "Meca",
-                                      {{"clRed", false}, {"clRed", false}, {"clRed", false}, {"clRed", false},
-                                       {"clRed", false}},
-                                      {});
-        const QString trois = p.graphe("trois.gdl", "Meca", {{"clRed", false}, {"clWhite", false}, {"clBtnFace", false}}, {});
+        const QString cinq = p.graphe(
+            "cinq.gdl", "Meca",
+            {{"clRed", false}, {"clRed", false}, {"clRed", false}, {"clRed", false}, {"clRed", false}}, {});
+        const QString trois = p.graphe("trois.gdl", "Meca",
+                                       {{"clRed", false}, {"clWhite", false}, {"clBtnFace", false}}, {});
         auto f = fenetreAffichee(p);
         f->OuvrirGDL(cinq);
         f->OuvrirGDL(trois);
@@ -373,7 +375,8 @@ private slots:
         QCOMPARE(f->NombreCe(), 2);
         const auto ouverture = script.Journal().value(0);
         QCOMPARE(ouverture.filtre,
-                 QStringLiteral("Graphe de liaisons (*.gdl)|*.gdl|Kinovel (*.sch)|*.sch|Tous (*.gdl et *.sch)|*.gdl; *.sch;"));
+                 QStringLiteral(
+                     "Graphe de liaisons (*.gdl)|*.gdl|Kinovel (*.sch)|*.sch|Tous (*.gdl et *.sch)|*.gdl; *.sch;"));
         QCOMPARE(ouverture.filterIndex, 3);
         QCOMPARE(QDir(ouverture.initialDir).canonicalPath(), QDir(p.racine()).canonicalPath());
         script.Fichier(p.chemin("Meca.sch"));

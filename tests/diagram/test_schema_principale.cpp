@@ -26,7 +26,8 @@ private slots:
         for (int type = 0; type <= 11; ++type)
             ecrireImage(racine + QStringLiteral("ressource/liaison/%1_1.bmp").arg(type), imageLiaison(75));
         ecrireImage(racine + "ressource/liaison/0_0.bmp", imageLiaison(75));
-        ecrireTexte(racine + "Meca.sch", "[EXERCICE]\r\nNom=Meca\r\nExo5=1\r\nValidite=1\r\n[MENU]\r\nDifficulte=1\r\n");
+        ecrireTexte(racine + "Meca.sch",
+                    "[EXERCICE]\r\nNom=Meca\r\nExo5=1\r\nValidite=1\r\n[MENU]\r\nDifficulte=1\r\n");
         ecrireTexte(racine + "Meca/schema_cinematique/condition.inf", "[TRAME]\r\nType=2\r\n");
         ecrireTexte(racine + "Meca/schema_cinematique/correction.gdl",
                     "[MECANISME]\r\nMecanisme=Meca\r\nNbrCe=2\r\nNbrLiaison=1\r\n[Ce1]\r\nCouleur=clRed\r\nBati=1\r\n"

@@ -33,8 +33,8 @@ private slots:
     void dessin_estompe_data()
     {
         QTest::addColumn<int>("transparence");
-        QTest::addColumn<QRgb>("zone");  // pixel (10, 5): class 1's zone
-        QTest::addColumn<QRgb>("trait"); // pixel (10, 15): the drawing's line over it
+        QTest::addColumn<QRgb>("zone");   // pixel (10, 5): class 1's zone
+        QTest::addColumn<QRgb>("trait");  // pixel (10, 15): the drawing's line over it
         QTest::addColumn<QRgb>("papier"); // pixel (30, 5)
         const QRgb face = rgb(clBtnFace);
         QTest::newRow("-100: un rectangle uni") << -100 << face << face << face;

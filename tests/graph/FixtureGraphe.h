@@ -79,8 +79,7 @@ struct Installation
     void sansMecanisme()
     {
         for (int i = 1; i <= 9; ++i)
-            ecrireImage(prog() + QStringLiteral("sansmecanisme/graphe_des_liaisons/%1.bmp").arg(i),
-                        imageCe(70, 50));
+            ecrireImage(prog() + QStringLiteral("sansmecanisme/graphe_des_liaisons/%1.bmp").arg(i), imageCe(70, 50));
     }
 
     void complete()

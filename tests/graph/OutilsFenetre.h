@@ -49,14 +49,14 @@ inline void colorerTout(TFormGrapheDesLiaisons &f)
 
 inline bool boutonsActifs(const TFormGrapheDesLiaisons &f)
 {
-    return f.BoutonCreer->isEnabled() && f.BoutonEditer->isEnabled() && f.BoutonDetruire->isEnabled()
-           && f.BoutonBati->isEnabled() && f.BoutonHyperstatisme->isEnabled();
+    return f.BoutonCreer->isEnabled() && f.BoutonEditer->isEnabled() && f.BoutonDetruire->isEnabled() &&
+           f.BoutonBati->isEnabled() && f.BoutonHyperstatisme->isEnabled();
 }
 
 inline bool boutonsInactifs(const TFormGrapheDesLiaisons &f)
 {
-    return !f.BoutonCreer->isEnabled() && !f.BoutonEditer->isEnabled() && !f.BoutonDetruire->isEnabled()
-           && !f.BoutonBati->isEnabled() && !f.BoutonHyperstatisme->isEnabled();
+    return !f.BoutonCreer->isEnabled() && !f.BoutonEditer->isEnabled() && !f.BoutonDetruire->isEnabled() &&
+           !f.BoutonBati->isEnabled() && !f.BoutonHyperstatisme->isEnabled();
 }
 
 // The state of the joint editing, read from what holds it: the handlers and

@@ -8,10 +8,10 @@
 
 #include <QApplication>
 #include <QEnterEvent>
-#include <QSlider>
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSlider>
 #include <QTimer>
 
 using namespace fixture;

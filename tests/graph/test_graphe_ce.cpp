@@ -3,8 +3,8 @@
 
 #include "OutilsFenetre.h"
 
-#include "platform/ErreurPlateforme.h"
 #include "graph/GeometrieLien.h"
+#include "platform/ErreurPlateforme.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -186,7 +186,12 @@ void TestGrapheCe::barreEtat()
     f->OuvrirSCH(inst.prog() + QStringLiteral("Meca.sch"));
     colorer(*f, 3, clBlue);
 
-    struct Cas { int ce; QString texte; QRgb swatch; };
+    struct Cas
+    {
+        int ce;
+        QString texte;
+        QRgb swatch;
+    };
     for (const Cas &c : {Cas{2, QStringLiteral("Classe d'équivalence 2"), qRgb(255, 255, 255)},
                          Cas{3, QStringLiteral("Classe d'équivalence 3 : Le mors mobile"), qRgb(0, 0, 255)}}) {
         QEnterEvent entree(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));

@@ -59,30 +59,79 @@ private slots:
 // From a state reached by a few actions, one event, and the state it leads to.
 void TestGrapheEdition::transitions_data()
 {
-    QTest::addColumn<int>("liaisons");   // complete joints made first
-    QTest::addColumn<QString>("avant");  // actions that lead to the state "de"
+    QTest::addColumn<int>("liaisons");  // complete joints made first
+    QTest::addColumn<QString>("avant"); // actions that lead to the state "de"
     QTest::addColumn<QString>("de");
     QTest::addColumn<QString>("evenement");
     QTest::addColumn<QString>("vers");
 
-    QTest::newRow("creer") << 0 << "" << "repos" << "creer" << "edition 1";
-    QTest::newRow("editer sans liaison") << 0 << "" << "repos" << "editer" << "repos";
-    QTest::newRow("detruire sans liaison") << 0 << "" << "repos" << "detruire" << "repos";
-    QTest::newRow("editer") << 2 << "" << "repos" << "editer" << "choix edition";
-    QTest::newRow("choisir a editer") << 2 << "editer" << "choix edition" << "symbole 2" << "edition 2";
-    QTest::newRow("detruire") << 2 << "" << "repos" << "detruire" << "choix destruction";
-    QTest::newRow("choisir a detruire") << 2 << "detruire" << "choix destruction" << "symbole 1" << "repos";
-    QTest::newRow("bati") << 1 << "" << "repos" << "bati" << "choix bati";
-    QTest::newRow("choisir le bati") << 1 << "bati" << "choix bati" << "classe 3" << "repos";
-    QTest::newRow("classe en edition") << 0 << "creer" << "edition 1" << "classe 2" << "edition 1";
-    QTest::newRow("type en edition") << 0 << "creer" << "edition 1" << "type 4" << "edition 1";
-    QTest::newRow("permuter en edition") << 0 << "creer" << "edition 1" << "permuter" << "edition 1";
-    QTest::newRow("fermer complete") << 0 << "creer classe 1 classe 2 type 4 vue 1" << "edition 1"
-                                     << "fermer" << "repos";
-    QTest::newRow("fermer incomplete") << 0 << "creer classe 1" << "edition 1" << "fermer" << "repos";
-    QTest::newRow("nouveau en edition") << 1 << "editer symbole 1" << "edition 1" << "nouveau" << "repos";
-    QTest::newRow("ouvrir en choix bati") << 1 << "bati" << "choix bati" << "ouvrir" << "repos";
-    QTest::newRow("ouvrir en choix destruction") << 1 << "detruire" << "choix destruction" << "ouvrir"
+    QTest::newRow("creer") << 0 << ""
+                           << "repos"
+                           << "creer"
+                           << "edition 1";
+    QTest::newRow("editer sans liaison") << 0 << ""
+                                         << "repos"
+                                         << "editer"
+                                         << "repos";
+    QTest::newRow("detruire sans liaison") << 0 << ""
+                                           << "repos"
+                                           << "detruire"
+                                           << "repos";
+    QTest::newRow("editer") << 2 << ""
+                            << "repos"
+                            << "editer"
+                            << "choix edition";
+    QTest::newRow("choisir a editer") << 2 << "editer"
+                                      << "choix edition"
+                                      << "symbole 2"
+                                      << "edition 2";
+    QTest::newRow("detruire") << 2 << ""
+                              << "repos"
+                              << "detruire"
+                              << "choix destruction";
+    QTest::newRow("choisir a detruire") << 2 << "detruire"
+                                        << "choix destruction"
+                                        << "symbole 1"
+                                        << "repos";
+    QTest::newRow("bati") << 1 << ""
+                          << "repos"
+                          << "bati"
+                          << "choix bati";
+    QTest::newRow("choisir le bati") << 1 << "bati"
+                                     << "choix bati"
+                                     << "classe 3"
+                                     << "repos";
+    QTest::newRow("classe en edition") << 0 << "creer"
+                                       << "edition 1"
+                                       << "classe 2"
+                                       << "edition 1";
+    QTest::newRow("type en edition") << 0 << "creer"
+                                     << "edition 1"
+                                     << "type 4"
+                                     << "edition 1";
+    QTest::newRow("permuter en edition") << 0 << "creer"
+                                         << "edition 1"
+                                         << "permuter"
+                                         << "edition 1";
+    QTest::newRow("fermer complete") << 0 << "creer classe 1 classe 2 type 4 vue 1"
+                                     << "edition 1"
+                                     << "fermer"
+                                     << "repos";
+    QTest::newRow("fermer incomplete") << 0 << "creer classe 1"
+                                       << "edition 1"
+                                       << "fermer"
+                                       << "repos";
+    QTest::newRow("nouveau en edition") << 1 << "editer symbole 1"
+                                        << "edition 1"
+                                        << "nouveau"
+                                        << "repos";
+    QTest::newRow("ouvrir en choix bati") << 1 << "bati"
+                                          << "choix bati"
+                                          << "ouvrir"
+                                          << "repos";
+    QTest::newRow("ouvrir en choix destruction") << 1 << "detruire"
+                                                 << "choix destruction"
+                                                 << "ouvrir"
                                                  << "repos";
 }
 
@@ -201,15 +250,22 @@ void TestGrapheEdition::fermer_data()
 {
     QTest::addColumn<QString>("choix"); // classes, type, view clicked
     QTest::addColumn<QString>("message");
-    QTest::addColumn<int>("liaisons");  // NbrLiaison afterwards
+    QTest::addColumn<int>("liaisons"); // NbrLiaison afterwards
 
-    QTest::newRow("une classe") << "classe 1" << "Votre liaison n'est pas correctement définie.\r"
-                                                 "La liaison va etre supprimée !" << 0;
-    QTest::newRow("sans type") << "classe 1 classe 2" << "Votre liaison n'est pas correctement définie.\r"
-                                                         "La liaison va etre supprimée !" << 0;
-    QTest::newRow("sans vue") << "classe 1 classe 2 type 6" << "Votre liaison n'est pas entièrement définie.\r"
-                                                               "La liaison devra être complétée !" << 1;
-    QTest::newRow("complete") << "classe 1 classe 2 type 6 vue 2" << "" << 1;
+    QTest::newRow("une classe") << "classe 1"
+                                << "Votre liaison n'est pas correctement définie.\r"
+                                   "La liaison va etre supprimée !"
+                                << 0;
+    QTest::newRow("sans type") << "classe 1 classe 2"
+                               << "Votre liaison n'est pas correctement définie.\r"
+                                  "La liaison va etre supprimée !"
+                               << 0;
+    QTest::newRow("sans vue") << "classe 1 classe 2 type 6"
+                              << "Votre liaison n'est pas entièrement définie.\r"
+                                 "La liaison devra être complétée !"
+                              << 1;
+    QTest::newRow("complete") << "classe 1 classe 2 type 6 vue 2"
+                              << "" << 1;
 }
 
 void TestGrapheEdition::fermer()
@@ -281,8 +337,8 @@ void TestGrapheEdition::typePuisVue()
         QVERIFY(f->ImageLiaison2D[v]->Transparent());
     // The panel's pictures show the classes' colours in place of the key colours.
     const QImage type1 = f->ImageLiaison3d[1]->Picture();
-    QCOMPARE(type1.pixel(10, 30), qRgb(0, 255, 0));  // Ce1 = class 2, lime
-    QCOMPARE(type1.pixel(50, 30), qRgb(255, 0, 0));  // Ce2 = class 1, red
+    QCOMPARE(type1.pixel(10, 30), qRgb(0, 255, 0)); // Ce1 = class 2, lime
+    QCOMPARE(type1.pixel(50, 30), qRgb(255, 0, 0)); // Ce2 = class 1, red
 }
 
 void TestGrapheEdition::rotation()
@@ -336,7 +392,10 @@ void TestGrapheEdition::detruireLaDeuxiemeDeQuatre()
 
     QCOMPARE(etat(*f), QStringLiteral("repos"));
     QCOMPARE(f->NbrLiaison, 3);
-    struct Attendu { int ce1, ce2, type, incl; };
+    struct Attendu
+    {
+        int ce1, ce2, type, incl;
+    };
     const Attendu attendus[3] = {{2, 1, 1, 0}, {4, 1, 3, 30}, {3, 2, 4, 0}};
     for (int a = 1; a <= 3; ++a) {
         QCOMPARE(f->TabLiaison[a].Ce1, attendus[a - 1].ce1);

@@ -31,8 +31,8 @@ void pointer(QWidget *widget, QPoint point)
     // The platform's own pointer: the platform tells the windows it enters
     // and leaves, as the pupil's mouse makes it do.
     QCursor::setPos(widget->mapToGlobal(point));
-    QTRY_VERIFY2(widget->underMouse(), qPrintable(widget->objectName() + QLatin1Char(' ')
-                                                  + widget->metaObject()->className()));
+    QTRY_VERIFY2(widget->underMouse(),
+                 qPrintable(widget->objectName() + QLatin1Char(' ') + widget->metaObject()->className()));
 }
 
 void pointerAuCentre(QWidget *widget)
@@ -127,7 +127,8 @@ void TestGrapheFenetre::barreEtatApresUneFenetreAuDessus()
                 });
                 boite.exec();
             });
-            QTest::mouseClick(audessus, Qt::LeftButton, {}, f->MenuFichier->actionGeometry(f->MenuEnregistrer).center());
+            QTest::mouseClick(audessus, Qt::LeftButton, {},
+                              f->MenuFichier->actionGeometry(f->MenuEnregistrer).center());
             QTRY_VERIFY(ferme);
         }
     } else {
@@ -144,8 +145,8 @@ void TestGrapheFenetre::barreEtatApresUneFenetreAuDessus()
 
     // Then to a button, then to empty space: the class is no longer named.
     pointerAuCentre(f->BoutonCreer);
-    pointer(f->ScrollBox->viewport(), QPoint(f->ScrollBox->viewport()->width() - 20,
-                                             f->ScrollBox->viewport()->height() - 20));
+    pointer(f->ScrollBox->viewport(),
+            QPoint(f->ScrollBox->viewport()->width() - 20, f->ScrollBox->viewport()->height() - 20));
     QCOMPARE(f->StatusPanel1->text(), QString());
     QCOMPARE(f->PanelStatusBar->palette().color(QPalette::Window), versQColor(clBtnFace));
 
@@ -221,8 +222,7 @@ void TestGrapheFenetre::panneauDansUneFenetreBasse()
         if (QScrollArea *z = defilementAutour(c, *f))
             z->ensureWidgetVisible(c, 0, 0);
         QCoreApplication::processEvents();
-        QVERIFY2(entierementVisible(c), qPrintable(c->objectName() + QLatin1Char(' ')
-                                                   + c->metaObject()->className()));
+        QVERIFY2(entierementVisible(c), qPrintable(c->objectName() + QLatin1Char(' ') + c->metaObject()->className()));
     }
     // "Fermer" reached by scrolling does its work.
     DialoguesScript script;

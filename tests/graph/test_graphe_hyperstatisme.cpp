@@ -70,16 +70,14 @@ void TestGrapheHyperstatisme::messages_data()
                                             "me = 1\rmi = 0\ris = 10\rn = 2\r\rh = -1\r\r"
                                             "Le système est hypostatique. Oups..."};
     // A word in the first box: asked again with "1"; hexadecimal accepted.
-    QTest::newRow("un mot") << QStringList{"2 1 1 0", "3 1 2 0"} << QList<int>{1}
-                            << QStringList{"deux", "$2", " -1"}
+    QTest::newRow("un mot") << QStringList{"2 1 1 0", "3 1 2 0"} << QList<int>{1} << QStringList{"deux", "$2", " -1"}
                             << QStringList{me, me, mi,
                                            "Hyperstatisme spatiale :\rh = me + mi + is - 6*n\r\r"
                                            "me = 2\rmi = -1\ris = 10\rn = 2\r\rh = -1\r\r"
                                            "Le système est hypostatique. Oups..."};
     // Plane, with the counts of each view: pivot Face 3, glissière Droite 3,
     // rotule Dessus 2: is = 8; n = 3.
-    QTest::newRow("plane") << QStringList{"2 1 1 1", "3 1 2 2", "4 3 6 3"} << QList<int>{1}
-                           << QStringList{"1", "0"}
+    QTest::newRow("plane") << QStringList{"2 1 1 1", "3 1 2 2", "4 3 6 3"} << QList<int>{1} << QStringList{"1", "0"}
                            << QStringList{me, mi,
                                           "Hyperstatisme plane :\rh = me + mi + is - 3*n\r\r"
                                           "me = 1\rmi = 0\ris = 8\rn = 3\r\rh = 0\r\r"

@@ -3,8 +3,8 @@
 
 #include "OutilsFenetre.h"
 
-#include "platform/ErreurPlateforme.h"
 #include "graph/GeometrieLien.h"
+#include "platform/ErreurPlateforme.h"
 #include "platform/IniFile.h"
 #include "platform/Shell.h"
 
@@ -39,7 +39,8 @@ class TestGrapheOuverture : public QObject
                      .arg(20 * i);
         for (int j = 0; j < liaisons.size(); ++j) {
             const QStringList v = liaisons[j].split(QLatin1Char(' '));
-            t += QStringLiteral("[Liaison%1]\r\nCe1=%2\r\nCe2=%3\r\nLiaison3D=%4\r\nLiaison2D=%5\r\nInclineaison=%6\r\n")
+            t += QStringLiteral(
+                     "[Liaison%1]\r\nCe1=%2\r\nCe2=%3\r\nLiaison3D=%4\r\nLiaison2D=%5\r\nInclineaison=%6\r\n")
                      .arg(j + 1)
                      .arg(v[0], v[1], v[2], v[3], v[4]);
         }
@@ -120,12 +121,18 @@ void TestGrapheOuverture::refusSCH_data()
 {
     QTest::addColumn<QString>("fichier");
     QTest::addColumn<QString>("message");
-    const QString manquant = QStringLiteral("\" est manquant.\r\rImpossible d'ouvrir le graphe des liaisons de ce mécanisme.");
-    QTest::newRow("absent") << "Absent.sch" << "Impossible d'ouvrir le fichier \"Absent.sch\".";
-    QTest::newRow("extension") << "Meca.txt" << "Vous avez ouvert un fichier qui n'a pas l'extension attendue.";
-    QTest::newRow("sans Exo4") << "SansExo4.sch" << "Vous n'avez pas accès à cet exercice de ce mécanisme.";
-    QTest::newRow("sans condition") << "SansCondition.sch" << "Le fichier \"condition.inf" + manquant;
-    QTest::newRow("sans 3.bmp") << "SansImage3.sch" << "Le fichier \"3.bmp" + manquant;
+    const QString manquant = QStringLiteral(
+        "\" est manquant.\r\rImpossible d'ouvrir le graphe des liaisons de ce mécanisme.");
+    QTest::newRow("absent") << "Absent.sch"
+                            << "Impossible d'ouvrir le fichier \"Absent.sch\".";
+    QTest::newRow("extension") << "Meca.txt"
+                               << "Vous avez ouvert un fichier qui n'a pas l'extension attendue.";
+    QTest::newRow("sans Exo4") << "SansExo4.sch"
+                               << "Vous n'avez pas accès à cet exercice de ce mécanisme.";
+    QTest::newRow("sans condition") << "SansCondition.sch"
+                                    << "Le fichier \"condition.inf" + manquant;
+    QTest::newRow("sans 3.bmp") << "SansImage3.sch"
+                                << "Le fichier \"3.bmp" + manquant;
     QTest::newRow("douze classes") << "Douze.sch"
                                    << "Le fichier \"condition.inf\" annonce 12 classes d'équivalence ; on ne peut "
                                       "en avoir qu'entre 0 et 9.\r\rImpossible d'ouvrir le graphe des liaisons de "
@@ -184,8 +191,8 @@ void TestGrapheOuverture::ouvrirGDL()
     const QPoint cote2 = QLineF(s.x2, s.y2, s.Mx, s.My).pointAt(0.5).toPoint();
     QCOMPARE(liens.pixel(cote1), qRgb(0, 255, 0)); // class 2, lime
     QCOMPARE(liens.pixel(cote2), qRgb(255, 0, 0)); // class 1, red
-    QCOMPARE(f->TabLiaison[1].Image->pos(), QPoint(s.Mx - f->TabLiaison[1].Image->width() / 2,
-                                                   s.My - f->TabLiaison[1].Image->height() / 2));
+    QCOMPARE(f->TabLiaison[1].Image->pos(),
+             QPoint(s.Mx - f->TabLiaison[1].Image->width() / 2, s.My - f->TabLiaison[1].Image->height() / 2));
 }
 
 void TestGrapheOuverture::refusGDL_data()
@@ -232,10 +239,11 @@ void TestGrapheOuverture::refusGDL()
         QVERIFY(!f->MenuOutils->menuAction()->isVisible() || MecanismeValide(mecanisme));
         return;
     }
-    const QString message = MecanismeValide(mecanisme)
-        ? MessageGrapheRefuse()
-        : QStringLiteral("Le fichier \"1.bmp\" est manquant.\r\rImpossible d'ouvrir le graphe des liaisons de ce "
-                         "mécanisme.");
+    const QString message =
+        MecanismeValide(mecanisme)
+            ? MessageGrapheRefuse()
+            : QStringLiteral("Le fichier \"1.bmp\" est manquant.\r\rImpossible d'ouvrir le graphe des liaisons de ce "
+                             "mécanisme.");
     QCOMPARE(script.Textes(), QStringList{message});
     // Left empty: no class shown, no joint, nothing beyond the tables.
     for (int i = 1; i <= 9; ++i)
@@ -251,11 +259,13 @@ void TestGrapheOuverture::gdlImageManquante()
 {
     // A mechanism that is not installed: the picture of class 1 is named.
     ouvrirMeca();
-    const QString chemin = gdl(QStringLiteral("m.gdl"), QStringLiteral("PasInstalle"), 2, {QStringLiteral("1 2 1 1 0")});
+    const QString chemin = gdl(QStringLiteral("m.gdl"), QStringLiteral("PasInstalle"), 2,
+                               {QStringLiteral("1 2 1 1 0")});
     DialoguesScript script;
     f->OuvrirGDL(chemin);
-    QCOMPARE(script.Textes(), QStringList{QStringLiteral("Le fichier \"1.bmp\" est manquant.\r\r"
-                                                          "Impossible d'ouvrir le graphe des liaisons de ce mécanisme.")});
+    QCOMPARE(script.Textes(),
+             QStringList{QStringLiteral("Le fichier \"1.bmp\" est manquant.\r\r"
+                                        "Impossible d'ouvrir le graphe des liaisons de ce mécanisme.")});
     for (int i = 1; i <= 9; ++i)
         QVERIFY(f->TabCe[i].Image->isHidden());
     QCOMPARE(f->NbrCe, 2);
@@ -305,11 +315,16 @@ void TestGrapheOuverture::gdlPositionsBornees_data()
     QTest::addColumn<QString>("left");
     QTest::addColumn<QString>("top");
     QTest::addColumn<QPoint>("position"); // where the picture of class 2 stands
-    QTest::newRow("dans la zone") << "300" << "200" << QPoint(300, 200);
-    QTest::newRow("bord de la zone") << "4096" << "4096" << QPoint(4096, 4096);
-    QTest::newRow("au-delà") << "5000" << "100000" << QPoint(4096, 4096);
-    QTest::newRow("plus grand entier") << "2147483647" << "$7FFFFFFF" << QPoint(4096, 4096);
-    QTest::newRow("négatifs") << "-1" << "-2147483648" << QPoint(0, 0);
+    QTest::newRow("dans la zone") << "300"
+                                  << "200" << QPoint(300, 200);
+    QTest::newRow("bord de la zone") << "4096"
+                                     << "4096" << QPoint(4096, 4096);
+    QTest::newRow("au-delà") << "5000"
+                             << "100000" << QPoint(4096, 4096);
+    QTest::newRow("plus grand entier") << "2147483647"
+                                       << "$7FFFFFFF" << QPoint(4096, 4096);
+    QTest::newRow("négatifs") << "-1"
+                              << "-2147483648" << QPoint(0, 0);
 }
 
 void TestGrapheOuverture::gdlPositionsBornees()
@@ -367,15 +382,22 @@ void TestGrapheOuverture::nouveau_data()
 {
     QTest::addColumn<QString>("reponse"); // "(annuler)" cancels the box
     QTest::addColumn<QString>("message");
-    QTest::addColumn<int>("nbrCe");       // 0: the graph before stays
+    QTest::addColumn<int>("nbrCe"); // 0: the graph before stays
 
-    QTest::newRow("annuler") << "(annuler)" << "" << 0;
-    QTest::newRow("abc") << "abc" << "" << 0;
-    QTest::newRow("5x") << "5x" << "" << 0;
-    QTest::newRow("1") << "1" << "On ne peut pas avoir qu'entre 2 et 9 classes d'équivalence." << 0;
-    QTest::newRow("12") << "12" << "On ne peut pas avoir qu'entre 2 et 9 classes d'équivalence." << 0;
-    QTest::newRow("blanc 4") << " 4" << "" << 4;
-    QTest::newRow("9") << "9" << "" << 9;
+    QTest::newRow("annuler") << "(annuler)"
+                             << "" << 0;
+    QTest::newRow("abc") << "abc"
+                         << "" << 0;
+    QTest::newRow("5x") << "5x"
+                        << "" << 0;
+    QTest::newRow("1") << "1"
+                       << "On ne peut pas avoir qu'entre 2 et 9 classes d'équivalence." << 0;
+    QTest::newRow("12") << "12"
+                        << "On ne peut pas avoir qu'entre 2 et 9 classes d'équivalence." << 0;
+    QTest::newRow("blanc 4") << " 4"
+                             << "" << 4;
+    QTest::newRow("9") << "9"
+                       << "" << 9;
 }
 
 void TestGrapheOuverture::nouveau()
@@ -474,8 +496,7 @@ void TestGrapheOuverture::enregistrerRemplaceSansVider()
 {
     // A smaller graph saved over a larger one: its leftovers stay, unread.
     const QString chemin = gdl(QStringLiteral("grand.gdl"), QStringLiteral("Quatre"), 4,
-                               {QStringLiteral("2 1 1 1 0"), QStringLiteral("3 1 1 1 0"),
-                                QStringLiteral("4 1 1 1 0")});
+                               {QStringLiteral("2 1 1 1 0"), QStringLiteral("3 1 1 1 0"), QStringLiteral("4 1 1 1 0")});
     f->OuvrirGDL(chemin);
     QCOMPARE(f->NbrLiaison, 3);
     f->BoutonDetruire->click();
@@ -511,8 +532,9 @@ void TestGrapheOuverture::menuOuvrir()
     QCOMPARE(script.Journal().first().genre, DialoguesScript::Ouverture);
     QCOMPARE(script.Journal().first().initialDir, inst.prog());
     QCOMPARE(script.Journal().first().filterIndex, 3);
-    QCOMPARE(script.Journal().first().filtre,
-             QStringLiteral("Graphe de liaisons (*.gdl)|*.gdl|Kinovel (*.sch)|*.sch|Tous (*.gdl et *.sch)|*.gdl; *.sch;"));
+    QCOMPARE(
+        script.Journal().first().filtre,
+        QStringLiteral("Graphe de liaisons (*.gdl)|*.gdl|Kinovel (*.sch)|*.sch|Tous (*.gdl et *.sch)|*.gdl; *.sch;"));
     if (nbrCe < 0) {
         QCOMPARE(f->NbrCe, 3);
         if (fichier.endsWith(QLatin1String(".SCH")))

@@ -55,7 +55,8 @@ private slots:
             for (int v = 0; v <= 3; ++v)
                 ecrireImage(racine + QStringLiteral("ressource/liaison/%1_%2.bmp").arg(t).arg(v), imageLiaison());
         ecrireTexte(racine + "ressource/liaison/liaison.inf", support::texteLiaisonInf());
-        ecrireTexte(racine + "Meca.sch", "[EXERCICE]\r\nNom=Meca\r\nExo4=1\r\nValidite=1\r\n[MENU]\r\nDifficulte=1\r\n");
+        ecrireTexte(racine + "Meca.sch",
+                    "[EXERCICE]\r\nNom=Meca\r\nExo4=1\r\nValidite=1\r\n[MENU]\r\nDifficulte=1\r\n");
         ecrireTexte(racine + "Meca/graphe_des_liaisons/condition.inf",
                     "[NOMBRE DE CLASSES D EQUIVALENCE]\r\nCombien=2\r\n");
         for (int i = 1; i <= 9; ++i) {
@@ -94,7 +95,8 @@ private slots:
     void descripteurEnCapitales()
     {
         // "VICE.SCH" as found on disk opens its graph exercise, not "VICE.sch".
-        ecrireTexte(racine + "VICE.SCH", "[EXERCICE]\r\nNom=Vice\r\nExo4=1\r\nValidite=1\r\n[MENU]\r\nDifficulte=1\r\n");
+        ecrireTexte(racine + "VICE.SCH",
+                    "[EXERCICE]\r\nNom=Vice\r\nExo4=1\r\nValidite=1\r\n[MENU]\r\nDifficulte=1\r\n");
         ecrireTexte(racine + "VICE/graphe_des_liaisons/condition.inf",
                     "[NOMBRE DE CLASSES D EQUIVALENCE]\r\nCombien=3\r\n");
         for (int i = 1; i <= 3; ++i)

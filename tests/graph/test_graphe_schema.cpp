@@ -2,8 +2,8 @@
 
 #include "OutilsFenetre.h"
 
-#include "platform/ErreurPlateforme.h"
 #include "diagram/SchemaCinematique.h"
+#include "platform/ErreurPlateforme.h"
 
 #include <QDirIterator>
 #include <QTimer>

@@ -45,10 +45,9 @@ void TestHyperstatisme::analyse_data()
     QTest::addColumn<int>("is");
     QTest::addColumn<bool>("batiPresent");
 
-    QTest::newRow("aucune liaison") << 3 << Batis{1} << Liaisons{}
-                                    << AnalyseHyperstatisme::PasDeLiaison << 6 << 0 << 0 << false;
-    QTest::newRow("spatiale et plane") << 3 << Batis{1}
-                                       << Liaisons{{1, 2, 1, 0}, {1, 3, 1, 2}}
+    QTest::newRow("aucune liaison") << 3 << Batis{1} << Liaisons{} << AnalyseHyperstatisme::PasDeLiaison << 6 << 0 << 0
+                                    << false;
+    QTest::newRow("spatiale et plane") << 3 << Batis{1} << Liaisons{{1, 2, 1, 0}, {1, 3, 1, 2}}
                                        << AnalyseHyperstatisme::Mixte << 6 << 0 << 0 << false;
     QTest::newRow("exemple spatial") << 3 << Batis{1} << Liaisons{{1, 2, 1, 0}, {1, 3, 2, 0}}
                                      << AnalyseHyperstatisme::Aucun << 6 << 2 << 10 << true;
@@ -57,14 +56,13 @@ void TestHyperstatisme::analyse_data()
     // Class 4 is in no joint: it does not count, even as the bâti.
     QTest::newRow("bati hors liaison") << 4 << Batis{4} << Liaisons{{1, 2, 6, 0}, {2, 3, 6, 0}}
                                        << AnalyseHyperstatisme::Aucun << 6 << 3 << 6 << false;
-    QTest::newRow("sans bati") << 3 << Batis{} << Liaisons{{1, 2, 10, 0}}
-                               << AnalyseHyperstatisme::Aucun << 6 << 2 << 1 << false;
-    QTest::newRow("deux batis") << 4 << Batis{1, 3}
-                                << Liaisons{{1, 2, 1, 0}, {2, 3, 1, 0}, {3, 4, 1, 0}}
+    QTest::newRow("sans bati") << 3 << Batis{} << Liaisons{{1, 2, 10, 0}} << AnalyseHyperstatisme::Aucun << 6 << 2 << 1
+                               << false;
+    QTest::newRow("deux batis") << 4 << Batis{1, 3} << Liaisons{{1, 2, 1, 0}, {2, 3, 1, 0}, {3, 4, 1, 0}}
                                 << AnalyseHyperstatisme::Aucun << 6 << 2 << 15 << true;
     // A joint whose type was never chosen adds the counts of type 0.
-    QTest::newRow("type 0") << 2 << Batis{1} << Liaisons{{1, 2, 0, 0}}
-                            << AnalyseHyperstatisme::Aucun << 6 << 1 << 9 << true;
+    QTest::newRow("type 0") << 2 << Batis{1} << Liaisons{{1, 2, 0, 0}} << AnalyseHyperstatisme::Aucun << 6 << 1 << 9
+                            << true;
     // Values beyond the tables (a damaged file) are left out, never read.
     QTest::newRow("hors tables") << 2 << Batis{1} << Liaisons{{1, 12, 14, 0}, {-1, 2, 1, 0}}
                                  << AnalyseHyperstatisme::Aucun << 6 << 1 << 5 << true;
@@ -92,18 +90,17 @@ void TestHyperstatisme::analyse()
 
 void TestHyperstatisme::exempleTravaille()
 {
-    QCOMPARE(TexteHyperstatismeResultat(6, 1, 0, 10, 2),
-             QStringLiteral("Hyperstatisme spatiale :\r"
-                            "h = me + mi + is - 6*n\r"
-                            "\r"
-                            "me = 1\r"
-                            "mi = 0\r"
-                            "is = 10\r"
-                            "n = 2\r"
-                            "\r"
-                            "h = -1\r"
-                            "\r"
-                            "Le système est hypostatique. Oups..."));
+    QCOMPARE(TexteHyperstatismeResultat(6, 1, 0, 10, 2), QStringLiteral("Hyperstatisme spatiale :\r"
+                                                                        "h = me + mi + is - 6*n\r"
+                                                                        "\r"
+                                                                        "me = 1\r"
+                                                                        "mi = 0\r"
+                                                                        "is = 10\r"
+                                                                        "n = 2\r"
+                                                                        "\r"
+                                                                        "h = -1\r"
+                                                                        "\r"
+                                                                        "Le système est hypostatique. Oups..."));
 }
 
 void TestHyperstatisme::verdicts_data()
@@ -136,8 +133,7 @@ void TestHyperstatisme::verdicts()
     QFETCH(QString, titre);
     QFETCH(QString, fin);
     const QString texte = TexteHyperstatismeResultat(k, me, 0, is, n);
-    QVERIFY2(texte.startsWith(titre + " :\rh = me + mi + is - " + QString::number(k) + "*n\r\r"),
-             qPrintable(texte));
+    QVERIFY2(texte.startsWith(titre + " :\rh = me + mi + is - " + QString::number(k) + "*n\r\r"), qPrintable(texte));
     QVERIFY2(texte.endsWith(fin), qPrintable(texte));
 }
 

@@ -33,11 +33,9 @@ void TestReglesLiaison::choisirCe_data()
     QTest::newRow("meme seconde classe") << Paires{{5, 3}} << 1 << 3 << false << 0 << 5 << 3;
     // Joint 2 would link 1 and 2, which joint 1 links already.
     QTest::newRow("paire existante") << Paires{{1, 2}, {2, 0}} << 2 << 1 << false << 1 << 2 << 0;
-    QTest::newRow("paire existante inversee")
-        << Paires{{2, 1}, {2, 0}} << 2 << 1 << false << 1 << 2 << 0;
+    QTest::newRow("paire existante inversee") << Paires{{2, 1}, {2, 0}} << 2 << 1 << false << 1 << 2 << 0;
     // The message comes once for each joint that has the pair.
-    QTest::newRow("deux liaisons existantes")
-        << Paires{{1, 2}, {2, 1}, {2, 0}} << 3 << 1 << false << 2 << 2 << 0;
+    QTest::newRow("deux liaisons existantes") << Paires{{1, 2}, {2, 1}, {2, 0}} << 3 << 1 << false << 2 << 2 << 0;
     QTest::newRow("autre paire libre") << Paires{{1, 2}, {2, 0}} << 2 << 3 << true << 0 << 3 << 2;
 }
 
@@ -81,8 +79,7 @@ void TestReglesLiaison::nombreCe()
 
 void TestReglesLiaison::textes()
 {
-    QCOMPARE(TexteNombreCeHorsLimites(),
-             QStringLiteral("On ne peut pas avoir qu'entre 2 et 9 classes d'équivalence."));
+    QCOMPARE(TexteNombreCeHorsLimites(), QStringLiteral("On ne peut pas avoir qu'entre 2 et 9 classes d'équivalence."));
     QCOMPARE(TexteTropDeLiaisons(20), QStringLiteral("On ne peut pas créer plus de 20 liaisons."));
 }
 

@@ -8,13 +8,13 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
-#include <QLineEdit>
-#include <QRegularExpression>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTest>
 #include <QToolTip>
@@ -62,7 +62,8 @@ private slots:
             qApp, [] { throw ErreurPlateforme(QStringLiteral("Le fichier ne peut pas être écrit.")); },
             Qt::QueuedConnection);
         bool suite = false;
-        QMetaObject::invokeMethod(qApp, [&suite] { suite = true; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp, [&suite] { suite = true; }, Qt::QueuedConnection);
         Application::TraiterMessages();
         QCOMPARE(script.Textes(), QStringList{"Le fichier ne peut pas être écrit."});
         QVERIFY(suite);
@@ -71,7 +72,8 @@ private slots:
     void traiterMessages()
     {
         bool fait = false;
-        QMetaObject::invokeMethod(qApp, [&fait] { fait = true; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp, [&fait] { fait = true; }, Qt::QueuedConnection);
         QVERIFY(!fait);
         Application::TraiterMessages();
         QVERIFY(fait);
@@ -134,11 +136,18 @@ private slots:
         QTest::addColumn<QString>("contexte");
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("francais");
-        QTest::newRow("remplacer") << "QFileDialog" << "%1 already exists.\nDo you want to replace it?"
+        QTest::newRow("remplacer") << "QFileDialog"
+                                   << "%1 already exists.\nDo you want to replace it?"
                                    << "%1 existe déjà.\nVoulez-vous le remplacer ?";
-        QTest::newRow("nom du fichier") << "QFileDialog" << "File &name:" << "&Nom du fichier :";
-        QTest::newRow("couleurs personnalisées") << "QColorDialog" << "&Custom colors" << "Couleurs &personnalisées";
-        QTest::newRow("inconnu") << "QFileDialog" << "Nothing like this" << "Nothing like this";
+        QTest::newRow("nom du fichier") << "QFileDialog"
+                                        << "File &name:"
+                                        << "&Nom du fichier :";
+        QTest::newRow("couleurs personnalisées") << "QColorDialog"
+                                                 << "&Custom colors"
+                                                 << "Couleurs &personnalisées";
+        QTest::newRow("inconnu") << "QFileDialog"
+                                 << "Nothing like this"
+                                 << "Nothing like this";
     }
     void textesFrancaisDesDialoguesDeQt()
     {
@@ -168,7 +177,8 @@ private slots:
         } else {
             auto *f = new QFileDialog(nullptr, QString(), QDir::tempPath());
             f->setOption(QFileDialog::DontUseNativeDialog);
-            f->setAcceptMode(dialogue == QLatin1String("ouverture") ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+            f->setAcceptMode(dialogue == QLatin1String("ouverture") ? QFileDialog::AcceptOpen
+                                                                    : QFileDialog::AcceptSave);
             boite.reset(f);
         }
         boite->show();
@@ -215,10 +225,14 @@ private slots:
     {
         QTest::addColumn<QString>("nommee");
         QTest::addColumn<QString>("dessinee");
-        QTest::newRow("Tahoma") << "Tahoma" << "DejaVu Sans Condensed";
-        QTest::newRow("tahoma") << "tahoma" << "DejaVu Sans Condensed";
-        QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "DejaVu Sans Condensed";
-        QTest::newRow("Verdana") << "Verdana" << "DejaVu Sans";
+        QTest::newRow("Tahoma") << "Tahoma"
+                                << "DejaVu Sans Condensed";
+        QTest::newRow("tahoma") << "tahoma"
+                                << "DejaVu Sans Condensed";
+        QTest::newRow("MS Sans Serif") << "MS Sans Serif"
+                                       << "DejaVu Sans Condensed";
+        QTest::newRow("Verdana") << "Verdana"
+                                 << "DejaVu Sans";
     }
     void policesDeWindowsRemplacees()
     {

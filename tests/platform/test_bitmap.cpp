@@ -109,8 +109,8 @@ private slots:
     // where Qt's reader would give what it decoded so far.
     void un_bmp_plus_court_que_son_entete_est_refuse_data()
     {
-        QTest::addColumn<int>("longueur");  // bytes kept of the 75 × 75 picture; -1 all
-        QTest::addColumn<int>("octet");     // a header byte to change (-1 none)…
+        QTest::addColumn<int>("longueur");      // bytes kept of the 75 × 75 picture; -1 all
+        QTest::addColumn<int>("octet");         // a header byte to change (-1 none)…
         QTest::addColumn<QByteArray>("valeur"); // …to these bytes
         QTest::addColumn<bool>("lisible");
         QTest::newRow("entière") << -1 << -1 << QByteArray() << true;
@@ -156,8 +156,9 @@ private slots:
             QCOMPARE(lue.pixelColor(74, 74), QColor(0xFF, 0xAD, 0xAD));
         } catch (const ErreurPlateforme &e) {
             QVERIFY2(!lisible, qPrintable(e.message()));
-            QVERIFY2(e.message().startsWith(QStringLiteral("Le fichier image \"%1\" ne peut pas être lu : ").arg(chemin)),
-                     qPrintable(e.message()));
+            QVERIFY2(
+                e.message().startsWith(QStringLiteral("Le fichier image \"%1\" ne peut pas être lu : ").arg(chemin)),
+                qPrintable(e.message()));
         }
     }
 
@@ -242,8 +243,9 @@ private slots:
         setrlimit(RLIMIT_FSIZE, &avant);
         std::signal(SIGXFSZ, signalAvant);
 
-        QVERIFY2(message.startsWith(QStringLiteral("Le fichier image \"%1\" ne peut pas être enregistré : ").arg(chemin)),
-                 qPrintable(message));
+        QVERIFY2(
+            message.startsWith(QStringLiteral("Le fichier image \"%1\" ne peut pas être enregistré : ").arg(chemin)),
+            qPrintable(message));
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), octets);
         QCOMPARE(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{nom});

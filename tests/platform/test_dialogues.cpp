@@ -50,20 +50,22 @@ class TestDialogues : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QCoreApplication::setApplicationName(QStringLiteral("Kinovel"));
-    }
+    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Kinovel")); }
 
     void texteAffiche_data()
     {
         QTest::addColumn<QString>("texte");
         QTest::addColumn<QString>("affiche");
-        QTest::newRow("sans saut") << "Il n'y a pas de liaison." << "Il n'y a pas de liaison.";
-        QTest::newRow("un saut") << "a\rb" << "a\nb";
-        QTest::newRow("ligne vide") << "a\r\rb" << "a\n\nb";
-        QTest::newRow("fin de ligne windows") << "a\r\nb" << "a\nb";
-        QTest::newRow("vide") << "" << "";
+        QTest::newRow("sans saut") << "Il n'y a pas de liaison."
+                                   << "Il n'y a pas de liaison.";
+        QTest::newRow("un saut") << "a\rb"
+                                 << "a\nb";
+        QTest::newRow("ligne vide") << "a\r\rb"
+                                    << "a\n\nb";
+        QTest::newRow("fin de ligne windows") << "a\r\nb"
+                                              << "a\nb";
+        QTest::newRow("vide") << ""
+                              << "";
     }
     void texteAffiche()
     {
@@ -79,15 +81,22 @@ private slots:
         QTest::addColumn<QString>("texte");
         QTest::addColumn<QString>("montre");
         const QString nb(QChar(0x00A0));
-        QTest::newRow("question") << "avec la trame de fond ?" << "avec la trame de fond" + nb + "?";
-        QTest::newRow("exclamation et saut") << "différente !\rSuite" << "différente" + nb + "!\nSuite";
+        QTest::newRow("question") << "avec la trame de fond ?"
+                                  << "avec la trame de fond" + nb + "?";
+        QTest::newRow("exclamation et saut") << "différente !\rSuite"
+                                             << "différente" + nb + "!\nSuite";
         QTest::newRow("deux-points et point-virgule") << "Hyperstatisme plane : 2 ; fin"
                                                       << "Hyperstatisme plane" + nb + ": 2" + nb + "; fin";
-        QTest::newRow("guillemets") << "Fichier « a.gdl », section" << "Fichier «" + nb + "a.gdl" + nb + "», section";
-        QTest::newRow("deux espaces") << "Quoi  ?" << "Quoi" + nb + nb + "?";
-        QTest::newRow("sans espace, rien d'ajouté") << "http://x.fr?a=1" << "http://x.fr?a=1";
-        QTest::newRow("signe en tête") << "? seul" << "? seul";
-        QTest::newRow("sans ponctuation") << "a\r\rb" << "a\n\nb";
+        QTest::newRow("guillemets") << "Fichier « a.gdl », section"
+                                    << "Fichier «" + nb + "a.gdl" + nb + "», section";
+        QTest::newRow("deux espaces") << "Quoi  ?"
+                                      << "Quoi" + nb + nb + "?";
+        QTest::newRow("sans espace, rien d'ajouté") << "http://x.fr?a=1"
+                                                    << "http://x.fr?a=1";
+        QTest::newRow("signe en tête") << "? seul"
+                                       << "? seul";
+        QTest::newRow("sans ponctuation") << "a\r\rb"
+                                          << "a\n\nb";
     }
     void texteDeMessage()
     {
@@ -120,23 +129,22 @@ private slots:
         QTest::addColumn<QStringList>("legendes");
         QTest::addColumn<int>("resultat");
         const QStringList ouiNon{"Oui", "Non"};
-        QTest::newRow("confirmation oui") << mtConfirmation << unsigned(mbYesNo) << int(mrYes)
-                                          << "Confirmation" << ouiNon << int(mrYes);
-        QTest::newRow("confirmation non") << mtConfirmation << unsigned(mbYesNo) << int(mrNo)
-                                          << "Confirmation" << ouiNon << int(mrNo);
-        QTest::newRow("confirmation fermée") << mtConfirmation << unsigned(mbYesNo) << -2
-                                             << "Confirmation" << ouiNon << int(mrNo);
-        QTest::newRow("information sans réponse") << mtInformation << unsigned(mbYesNo) << -1
-                                                  << "Information" << ouiNon << int(mrNo);
+        QTest::newRow("confirmation oui")
+            << mtConfirmation << unsigned(mbYesNo) << int(mrYes) << "Confirmation" << ouiNon << int(mrYes);
+        QTest::newRow("confirmation non")
+            << mtConfirmation << unsigned(mbYesNo) << int(mrNo) << "Confirmation" << ouiNon << int(mrNo);
+        QTest::newRow("confirmation fermée")
+            << mtConfirmation << unsigned(mbYesNo) << -2 << "Confirmation" << ouiNon << int(mrNo);
+        QTest::newRow("information sans réponse")
+            << mtInformation << unsigned(mbYesNo) << -1 << "Information" << ouiNon << int(mrNo);
         QTest::newRow("ok annuler fermée") << mtWarning << unsigned(mbOKCancel) << -2 << "Avertissement"
                                            << QStringList{"OK", "Annuler"} << int(mrCancel);
-        QTest::newRow("oui non annuler fermée") << mtWarning << unsigned(mbYesNoCancel) << -1
-                                                << "Avertissement"
+        QTest::newRow("oui non annuler fermée") << mtWarning << unsigned(mbYesNoCancel) << -1 << "Avertissement"
                                                 << QStringList{"Oui", "Non", "Annuler"} << int(mrCancel);
-        QTest::newRow("erreur un bouton") << mtError << unsigned(mbOK) << -1 << "Erreur"
-                                          << QStringList{"OK"} << int(mrOK);
-        QTest::newRow("personnalisé") << mtCustom << unsigned(mbOK) << -1 << "Kinovel"
-                                      << QStringList{"OK"} << int(mrOK);
+        QTest::newRow("erreur un bouton")
+            << mtError << unsigned(mbOK) << -1 << "Erreur" << QStringList{"OK"} << int(mrOK);
+        QTest::newRow("personnalisé") << mtCustom << unsigned(mbOK) << -1 << "Kinovel" << QStringList{"OK"}
+                                      << int(mrOK);
     }
     void messageDlg()
     {
@@ -191,10 +199,14 @@ private slots:
         QTest::addColumn<int>("reponse"); // 0: text, 1: Annuler(), 2: nothing queued
         QTest::addColumn<QString>("defaut");
         QTest::addColumn<QString>("attendu");
-        QTest::newRow("réponse") << 0 << "1" << " 4";
-        QTest::newRow("annulée") << 1 << "1" << "1";
-        QTest::newRow("annulée défaut vide") << 1 << "" << "";
-        QTest::newRow("sans réponse") << 2 << "0" << "0";
+        QTest::newRow("réponse") << 0 << "1"
+                                 << " 4";
+        QTest::newRow("annulée") << 1 << "1"
+                                 << "1";
+        QTest::newRow("annulée défaut vide") << 1 << ""
+                                             << "";
+        QTest::newRow("sans réponse") << 2 << "0"
+                                      << "0";
     }
     void inputBox()
     {
@@ -264,10 +276,18 @@ private slots:
         QTest::addColumn<QString>("nom");
         QTest::addColumn<QString>("extension");
         QTest::addColumn<QString>("attendu");
-        QTest::newRow("sans extension") << "/d/schema" << "bmp" << "/d/schema.bmp";
-        QTest::newRow("avec extension") << "/d/schema.jpg" << "bmp" << "/d/schema.jpg";
-        QTest::newRow("point dans le dossier") << "/d.v2/schema" << "gdl" << "/d.v2/schema.gdl";
-        QTest::newRow("pas d'extension par défaut") << "/d/schema" << "" << "/d/schema";
+        QTest::newRow("sans extension") << "/d/schema"
+                                        << "bmp"
+                                        << "/d/schema.bmp";
+        QTest::newRow("avec extension") << "/d/schema.jpg"
+                                        << "bmp"
+                                        << "/d/schema.jpg";
+        QTest::newRow("point dans le dossier") << "/d.v2/schema"
+                                               << "gdl"
+                                               << "/d.v2/schema.gdl";
+        QTest::newRow("pas d'extension par défaut") << "/d/schema"
+                                                    << ""
+                                                    << "/d/schema";
     }
     void extensionParDefaut()
     {
@@ -366,8 +386,9 @@ private slots:
                 legendes << b->text();
             QTest::keyClick(boite, Qt::Key_Escape);
         });
-        const auto r = MessageDlg(QStringLiteral("Il n'y a pas de liaison.\r\rOn ne peut pas calculer l'hyperstatisme."),
-                                  mtConfirmation, mbYesNo);
+        const auto r = MessageDlg(
+            QStringLiteral("Il n'y a pas de liaison.\r\rOn ne peut pas calculer l'hyperstatisme."), mtConfirmation,
+            mbYesNo);
         QCOMPARE(int(r), int(mrNo));
         QCOMPARE(texteVu, QStringLiteral("Il n'y a pas de liaison.\n\nOn ne peut pas calculer l'hyperstatisme."));
         QCOMPARE(titreVu, QStringLiteral("Confirmation"));

@@ -1,9 +1,9 @@
 #include "platform/ErreurPlateforme.h"
 #include "platform/IniFile.h"
 
-#include <QFile>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,44 +29,43 @@ QByteArray contenu(const QString &chemin)
 }
 
 // A descriptor as a teacher may write it, with what readers must see through.
-const QByteArray descripteur =
-    "; catalogue de l'\xE9tau\r\n"
-    "orpheline=avant toute section\r\n"
-    "[EXERCICE]\r\n"
-    "Nom=\xC9tau \xE0 vis\r\n"
-    "Exo1=1\r\n"
-    "  Exo2  =  0x1F  \r\n"
-    "ligne sans egal\r\n"
-    "Exo3=\r\n"
-    "Exo4=abc\r\n"
-    "Exo5=$FF\r\n"
-    "Validite=-2\r\n"
-    "Egal=a=b\r\n"
-    "Guillemets=\"  entre guillemets  \"\r\n"
-    "Apostrophes='l\x92\x9C" "il'\r\n"
-    "Boiteux=\"ouvert\r\n"
-    "Double=premier\r\n"
-    "double=second\r\n"
-    "; Commentaire=pas une cle\r\n"
-    "\r\n"
-    "[ Menu ]\r\n"
-    "Difficulte=2\r\n"
-    "Couleur=clred\r\n"
-    "Rose=$00ADADFF\r\n"
-    "Faux=rouge\r\n"
-    "[exercice]\r\n"
-    "Autre=de la seconde section du meme nom\r\n"
-    "[Vide]\r\n"
-    "[Fin] ; la derniere\r\n"
-    "[Sans crochet\r\n"
-    "Perdue=1\r\n";
+const QByteArray descripteur = "; catalogue de l'\xE9tau\r\n"
+                               "orpheline=avant toute section\r\n"
+                               "[EXERCICE]\r\n"
+                               "Nom=\xC9tau \xE0 vis\r\n"
+                               "Exo1=1\r\n"
+                               "  Exo2  =  0x1F  \r\n"
+                               "ligne sans egal\r\n"
+                               "Exo3=\r\n"
+                               "Exo4=abc\r\n"
+                               "Exo5=$FF\r\n"
+                               "Validite=-2\r\n"
+                               "Egal=a=b\r\n"
+                               "Guillemets=\"  entre guillemets  \"\r\n"
+                               "Apostrophes='l\x92\x9C"
+                               "il'\r\n"
+                               "Boiteux=\"ouvert\r\n"
+                               "Double=premier\r\n"
+                               "double=second\r\n"
+                               "; Commentaire=pas une cle\r\n"
+                               "\r\n"
+                               "[ Menu ]\r\n"
+                               "Difficulte=2\r\n"
+                               "Couleur=clred\r\n"
+                               "Rose=$00ADADFF\r\n"
+                               "Faux=rouge\r\n"
+                               "[exercice]\r\n"
+                               "Autre=de la seconde section du meme nom\r\n"
+                               "[Vide]\r\n"
+                               "[Fin] ; la derniere\r\n"
+                               "[Sans crochet\r\n"
+                               "Perdue=1\r\n";
 
 // Counts the openings of one file of a folder, as the system reports them.
 class Ouvertures
 {
 public:
-    Ouvertures(const QString &dossier, const QString &nom)
-        : m_fd(inotify_init1(IN_NONBLOCK)), m_nom(nom.toLocal8Bit())
+    Ouvertures(const QString &dossier, const QString &nom) : m_fd(inotify_init1(IN_NONBLOCK)), m_nom(nom.toLocal8Bit())
     {
         if (m_fd >= 0)
             // Closings too: the system merges an event with the one queued
@@ -136,26 +135,62 @@ private slots:
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("cle");
         QTest::addColumn<QString>("attendu");
-        QTest::newRow("Windows-1252") << "EXERCICE" << "Nom" << QString::fromUtf8("Étau à vis");
-        QTest::newRow("section en minuscules") << "exercice" << "Nom" << QString::fromUtf8("Étau à vis");
-        QTest::newRow("clé en majuscules") << "EXERCICE" << "NOM" << QString::fromUtf8("Étau à vis");
-        QTest::newRow("blancs autour de la clé et de la valeur") << "EXERCICE" << "Exo2" << "0x1F";
-        QTest::newRow("valeur vide") << "EXERCICE" << "Exo3" << "";
-        QTest::newRow("égal dans la valeur") << "EXERCICE" << "Egal" << "a=b";
-        QTest::newRow("guillemets ôtés") << "EXERCICE" << "Guillemets" << "  entre guillemets  ";
-        QTest::newRow("apostrophes ôtées") << "EXERCICE" << "Apostrophes" << QString::fromUtf8("l’œil");
-        QTest::newRow("guillemet sans pendant gardé") << "EXERCICE" << "Boiteux" << "\"ouvert";
-        QTest::newRow("la première de deux clés") << "EXERCICE" << "DOUBLE" << "premier";
-        QTest::newRow("blancs autour du nom de section") << "menu" << "Difficulte" << "2";
-        QTest::newRow("la première de deux sections") << "EXERCICE" << "Autre" << "<défaut>";
-        QTest::newRow("clé avant toute section") << "" << "orpheline" << "<défaut>";
-        QTest::newRow("ligne sans égal") << "EXERCICE" << "ligne sans egal" << "<défaut>";
-        QTest::newRow("commentaire") << "EXERCICE" << "; Commentaire" << "<défaut>";
-        QTest::newRow("clé absente") << "EXERCICE" << "Exo9" << "<défaut>";
-        QTest::newRow("section absente") << "NULLE" << "Nom" << "<défaut>";
-        QTest::newRow("section vide") << "Vide" << "Nom" << "<défaut>";
-        QTest::newRow("texte après le crochet") << "Fin" << "Perdue" << "1";
-        QTest::newRow("crochet sans fin: pas une section") << "Sans crochet" << "Perdue" << "<défaut>";
+        QTest::newRow("Windows-1252") << "EXERCICE"
+                                      << "Nom" << QString::fromUtf8("Étau à vis");
+        QTest::newRow("section en minuscules") << "exercice"
+                                               << "Nom" << QString::fromUtf8("Étau à vis");
+        QTest::newRow("clé en majuscules") << "EXERCICE"
+                                           << "NOM" << QString::fromUtf8("Étau à vis");
+        QTest::newRow("blancs autour de la clé et de la valeur") << "EXERCICE"
+                                                                 << "Exo2"
+                                                                 << "0x1F";
+        QTest::newRow("valeur vide") << "EXERCICE"
+                                     << "Exo3"
+                                     << "";
+        QTest::newRow("égal dans la valeur") << "EXERCICE"
+                                             << "Egal"
+                                             << "a=b";
+        QTest::newRow("guillemets ôtés") << "EXERCICE"
+                                         << "Guillemets"
+                                         << "  entre guillemets  ";
+        QTest::newRow("apostrophes ôtées") << "EXERCICE"
+                                           << "Apostrophes" << QString::fromUtf8("l’œil");
+        QTest::newRow("guillemet sans pendant gardé") << "EXERCICE"
+                                                      << "Boiteux"
+                                                      << "\"ouvert";
+        QTest::newRow("la première de deux clés") << "EXERCICE"
+                                                  << "DOUBLE"
+                                                  << "premier";
+        QTest::newRow("blancs autour du nom de section") << "menu"
+                                                         << "Difficulte"
+                                                         << "2";
+        QTest::newRow("la première de deux sections") << "EXERCICE"
+                                                      << "Autre"
+                                                      << "<défaut>";
+        QTest::newRow("clé avant toute section") << ""
+                                                 << "orpheline"
+                                                 << "<défaut>";
+        QTest::newRow("ligne sans égal") << "EXERCICE"
+                                         << "ligne sans egal"
+                                         << "<défaut>";
+        QTest::newRow("commentaire") << "EXERCICE"
+                                     << "; Commentaire"
+                                     << "<défaut>";
+        QTest::newRow("clé absente") << "EXERCICE"
+                                     << "Exo9"
+                                     << "<défaut>";
+        QTest::newRow("section absente") << "NULLE"
+                                         << "Nom"
+                                         << "<défaut>";
+        QTest::newRow("section vide") << "Vide"
+                                      << "Nom"
+                                      << "<défaut>";
+        QTest::newRow("texte après le crochet") << "Fin"
+                                                << "Perdue"
+                                                << "1";
+        QTest::newRow("crochet sans fin: pas une section") << "Sans crochet"
+                                                           << "Perdue"
+                                                           << "<défaut>";
     }
     void lecture_texte()
     {
@@ -218,10 +253,14 @@ private slots:
         QTest::addColumn<QString>("cle");
         QTest::addColumn<QString>("defaut");
         QTest::addColumn<TColor>("attendu");
-        QTest::newRow("nom en minuscules") << "Couleur" << "" << clRed;
-        QTest::newRow("hexadécimal") << "Rose" << "" << TColor(0xADADFF);
-        QTest::newRow("défaut ClWhite") << "Absente" << "ClWhite" << clWhite;
-        QTest::newRow("défaut ClBlack") << "Absente" << "ClBlack" << clBlack;
+        QTest::newRow("nom en minuscules") << "Couleur"
+                                           << "" << clRed;
+        QTest::newRow("hexadécimal") << "Rose"
+                                     << "" << TColor(0xADADFF);
+        QTest::newRow("défaut ClWhite") << "Absente"
+                                        << "ClWhite" << clWhite;
+        QTest::newRow("défaut ClBlack") << "Absente"
+                                        << "ClBlack" << clBlack;
     }
     void lecture_couleur()
     {
@@ -237,10 +276,18 @@ private slots:
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("cle");
         QTest::addColumn<QString>("texte");
-        QTest::newRow("mot") << "Menu" << "Faux" << "rouge";
-        QTest::newRow("clé absente sans défaut") << "Menu" << "Absente" << "";
-        QTest::newRow("section absente sans défaut") << "Nulle" << "Couleur" << "";
-        QTest::newRow("valeur vide") << "Couleurs vides" << "Couleur" << "";
+        QTest::newRow("mot") << "Menu"
+                             << "Faux"
+                             << "rouge";
+        QTest::newRow("clé absente sans défaut") << "Menu"
+                                                 << "Absente"
+                                                 << "";
+        QTest::newRow("section absente sans défaut") << "Nulle"
+                                                     << "Couleur"
+                                                     << "";
+        QTest::newRow("valeur vide") << "Couleurs vides"
+                                     << "Couleur"
+                                     << "";
     }
     void couleur_fautive()
     {
@@ -289,8 +336,8 @@ private slots:
     {
         poser(chemin("meca.sch"), descripteur);
         const IniFile ini(chemin("meca.sch"));
-        QCOMPARE(ini.ReadSections(), QStringList({QStringLiteral("EXERCICE"), QStringLiteral("Menu"), QStringLiteral("Vide"),
-                                               QStringLiteral("Fin")}));
+        QCOMPARE(ini.ReadSections(), QStringList({QStringLiteral("EXERCICE"), QStringLiteral("Menu"),
+                                                  QStringLiteral("Vide"), QStringLiteral("Fin")}));
         QVERIFY(ini.SectionExists(QStringLiteral("menu")));
         QVERIFY(ini.SectionExists(QStringLiteral("Vide")));
         QVERIFY(!ini.SectionExists(QStringLiteral("NULLE")));
@@ -318,45 +365,49 @@ private slots:
         QTest::addColumn<QString>("cle");
         QTest::addColumn<QString>("valeur");
         QTest::addColumn<QByteArray>("apres");
-        QTest::newRow("fichier neuf")
-            << QByteArray() << "MECANISME" << "NbrCe" << "3"
-            << QByteArray("[MECANISME]\r\nNbrCe=3\r\n");
+        QTest::newRow("fichier neuf") << QByteArray() << "MECANISME"
+                                      << "NbrCe"
+                                      << "3" << QByteArray("[MECANISME]\r\nNbrCe=3\r\n");
         QTest::newRow("clé remplacée là où elle est, casse indifférente")
-            << QByteArray("[A]\r\nx=1\r\nK=5\r\ny=2\r\n") << "a" << "k" << "6"
-            << QByteArray("[A]\r\nx=1\r\nk=6\r\ny=2\r\n");
-        QTest::newRow("clé entre blancs remplacée")
-            << QByteArray("[A]\r\n  K = 5 \r\n") << "A" << "K" << "6"
-            << QByteArray("[A]\r\nK=6\r\n");
-        QTest::newRow("première de deux clés remplacée")
-            << QByteArray("[A]\r\nK=1\r\nK=2\r\n") << "A" << "K" << "3"
-            << QByteArray("[A]\r\nK=3\r\nK=2\r\n");
+            << QByteArray("[A]\r\nx=1\r\nK=5\r\ny=2\r\n") << "a"
+            << "k"
+            << "6" << QByteArray("[A]\r\nx=1\r\nk=6\r\ny=2\r\n");
+        QTest::newRow("clé entre blancs remplacée") << QByteArray("[A]\r\n  K = 5 \r\n") << "A"
+                                                    << "K"
+                                                    << "6" << QByteArray("[A]\r\nK=6\r\n");
+        QTest::newRow("première de deux clés remplacée") << QByteArray("[A]\r\nK=1\r\nK=2\r\n") << "A"
+                                                         << "K"
+                                                         << "3" << QByteArray("[A]\r\nK=3\r\nK=2\r\n");
         QTest::newRow("nouvelle clé après la dernière de sa section")
-            << QByteArray("[A]\r\nx=1\r\n\r\n; sur B\r\n[B]\r\ny=2\r\n") << "A" << "K" << "v"
-            << QByteArray("[A]\r\nx=1\r\nK=v\r\n\r\n; sur B\r\n[B]\r\ny=2\r\n");
-        QTest::newRow("nouvelle clé dans une section sans clé")
-            << QByteArray("[A]\r\n; rien\r\n[B]\r\n") << "A" << "K" << "v"
-            << QByteArray("[A]\r\nK=v\r\n; rien\r\n[B]\r\n");
-        QTest::newRow("nouvelle clé dans la dernière section")
-            << QByteArray("[A]\r\n[B]\r\nx=1") << "B" << "K" << "v"
-            << QByteArray("[A]\r\n[B]\r\nx=1\r\nK=v\r\n");
+            << QByteArray("[A]\r\nx=1\r\n\r\n; sur B\r\n[B]\r\ny=2\r\n") << "A"
+            << "K"
+            << "v" << QByteArray("[A]\r\nx=1\r\nK=v\r\n\r\n; sur B\r\n[B]\r\ny=2\r\n");
+        QTest::newRow("nouvelle clé dans une section sans clé") << QByteArray("[A]\r\n; rien\r\n[B]\r\n") << "A"
+                                                                << "K"
+                                                                << "v" << QByteArray("[A]\r\nK=v\r\n; rien\r\n[B]\r\n");
+        QTest::newRow("nouvelle clé dans la dernière section") << QByteArray("[A]\r\n[B]\r\nx=1") << "B"
+                                                               << "K"
+                                                               << "v" << QByteArray("[A]\r\n[B]\r\nx=1\r\nK=v\r\n");
         QTest::newRow("nouvelle section à la fin, le reste gardé")
-            << QByteArray("; en-tete\r\norpheline=1\r\n[A]\r\nx=1\r\nsans egal\r\n\r\n") << "Liaison1" << "Ce1" << "2"
-            << QByteArray("; en-tete\r\norpheline=1\r\n[A]\r\nx=1\r\nsans egal\r\n\r\n[Liaison1]\r\nCe1=2\r\n");
-        QTest::newRow("la clé avant toute section n'est pas prise")
-            << QByteArray("K=1\r\n") << "A" << "K" << "2"
-            << QByteArray("K=1\r\n[A]\r\nK=2\r\n");
-        QTest::newRow("fichier en LF réécrit en CR LF")
-            << QByteArray("[A]\nx=1\n") << "A" << "x" << "2"
-            << QByteArray("[A]\r\nx=2\r\n");
-        QTest::newRow("valeur vide")
-            << QByteArray() << "Ce1" << "Information" << ""
-            << QByteArray("[Ce1]\r\nInformation=\r\n");
+            << QByteArray("; en-tete\r\norpheline=1\r\n[A]\r\nx=1\r\nsans egal\r\n\r\n") << "Liaison1"
+            << "Ce1"
+            << "2" << QByteArray("; en-tete\r\norpheline=1\r\n[A]\r\nx=1\r\nsans egal\r\n\r\n[Liaison1]\r\nCe1=2\r\n");
+        QTest::newRow("la clé avant toute section n'est pas prise") << QByteArray("K=1\r\n") << "A"
+                                                                    << "K"
+                                                                    << "2" << QByteArray("K=1\r\n[A]\r\nK=2\r\n");
+        QTest::newRow("fichier en LF réécrit en CR LF") << QByteArray("[A]\nx=1\n") << "A"
+                                                        << "x"
+                                                        << "2" << QByteArray("[A]\r\nx=2\r\n");
+        QTest::newRow("valeur vide") << QByteArray() << "Ce1"
+                                     << "Information"
+                                     << "" << QByteArray("[Ce1]\r\nInformation=\r\n");
         QTest::newRow("Windows-1252 des deux côtés")
-            << QByteArray("[A]\r\nNom=\xC9tau\r\n") << "A" << "Info" << QString::fromUtf8("é œ ’ €")
+            << QByteArray("[A]\r\nNom=\xC9tau\r\n") << "A"
+            << "Info" << QString::fromUtf8("é œ ’ €")
             << QByteArray("[A]\r\nNom=\xC9tau\r\nInfo=\xE9 \x9C \x92 \x80\r\n");
-        QTest::newRow("octets indéfinis gardés")
-            << QByteArray("[A]\r\nb=\x81\x8D\x8F\x90\x9D\r\n") << "A" << "c" << "1"
-            << QByteArray("[A]\r\nb=\x81\x8D\x8F\x90\x9D\r\nc=1\r\n");
+        QTest::newRow("octets indéfinis gardés") << QByteArray("[A]\r\nb=\x81\x8D\x8F\x90\x9D\r\n") << "A"
+                                                 << "c"
+                                                 << "1" << QByteArray("[A]\r\nb=\x81\x8D\x8F\x90\x9D\r\nc=1\r\n");
     }
     void ecriture()
     {
@@ -497,7 +548,8 @@ private slots:
         QVERIFY(QFile::setPermissions(f, QFile::WriteOwner));
         IniFile ini(f);
         QCOMPARE(ini.ReadString(QStringLiteral("A"), QStringLiteral("K"), QStringLiteral("d")), QStringLiteral("d"));
-        QVERIFY_THROWS_EXCEPTION(ErreurPlateforme, ini.WriteString(QStringLiteral("A"), QStringLiteral("L"), QStringLiteral("2")));
+        QVERIFY_THROWS_EXCEPTION(ErreurPlateforme,
+                                 ini.WriteString(QStringLiteral("A"), QStringLiteral("L"), QStringLiteral("2")));
         QVERIFY(QFile::setPermissions(f, QFile::ReadOwner | QFile::WriteOwner));
         QCOMPARE(contenu(f), QByteArray("[A]\r\nK=1\r\n"));
     }
@@ -521,9 +573,11 @@ private slots:
         const QString f = chemin("grand.gdl");
         QByteArray octets = "[MECANISME]\r\nMecanisme=etau\r\nNbrCe=9\r\nNbrLiaison=20\r\n";
         for (int i = 1; i <= 9; ++i)
-            octets += "[Ce" + QByteArray::number(i) + "]\r\nCouleur=clWhite\r\nBati=0\r\nLeft=10\r\nTop=20\r\nInformation=i\r\n";
+            octets += "[Ce" + QByteArray::number(i) +
+                      "]\r\nCouleur=clWhite\r\nBati=0\r\nLeft=10\r\nTop=20\r\nInformation=i\r\n";
         for (int j = 1; j <= 20; ++j)
-            octets += "[Liaison" + QByteArray::number(j) + "]\r\nCe1=1\r\nCe2=2\r\nLiaison3D=3\r\nLiaison2D=0\r\nInclineaison=0\r\n";
+            octets += "[Liaison" + QByteArray::number(j) +
+                      "]\r\nCe1=1\r\nCe2=2\r\nLiaison3D=3\r\nLiaison2D=0\r\nInclineaison=0\r\n";
         poser(f, octets);
         Ouvertures ouvertures(dossier.path(), QStringLiteral("grand.gdl"));
         QVERIFY(ouvertures.valide());
@@ -608,8 +662,9 @@ private slots:
         QTest::addColumn<QByteArray>("avant");
         QTest::addColumn<QStringList>("ecritures"); // section, key, value, …
         QTest::newRow("graphe sur un fichier vide")
-            << QByteArray() << QStringList{"MECANISME", "NbrCe", "2", "Ce1", "Couleur", "clWhite", "Ce2", "Bati", "1",
-                                           "MECANISME", "NbrLiaison", "1", "ce1", "couleur", "$00FF0000"};
+            << QByteArray()
+            << QStringList{"MECANISME", "NbrCe",     "2",          "Ce1", "Couleur", "clWhite", "Ce2",      "Bati",
+                           "1",         "MECANISME", "NbrLiaison", "1",   "ce1",     "couleur", "$00FF0000"};
         QTest::newRow("clés ajoutées avant d'autres sections")
             << QByteArray("; x\r\n[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n[a]\r\nz=3\r\n")
             << QStringList{"A", "k1", "1", "B", "k2", "2", "A", "k3", "3", "a", "z", "4", "B", "y", "5"};
@@ -617,10 +672,11 @@ private slots:
             << QByteArray("[A]\r\nK=1\r\n[B]\r\n")
             << QStringList{"A", "K", "un\n[B]\ncache=1", "A", "L", "deux\nM=3", "B", "N", "4", "C", "O", "5\n[D]"};
         QTest::newRow("noms qui ne se relisent pas comme écrits")
-            << QByteArray("[A]\r\nK=1\r\n")
-            << QStringList{"A", "[E]", "1", "A", ";c", "2", "A", " ", "3", "F]G", "K", "4", "", "K", "5", "A", "=", "6"};
+            << QByteArray("[A]\r\nK=1\r\n") << QStringList{"A",   "[E]", "1", "A", ";c", "2", "A", " ", "3",
+                                                           "F]G", "K",   "4", "",  "K",  "5", "A", "=", "6"};
         QTest::newRow("caractères hors de la page de code")
-            << QByteArray("[A]\r\n") << QStringList{"A", "K", QString::fromUtf8("α→ω"), "A", "K", QString::fromUtf8("é\r")};
+            << QByteArray("[A]\r\n")
+            << QStringList{"A", "K", QString::fromUtf8("α→ω"), "A", "K", QString::fromUtf8("é\r")};
     }
     void ecritures_suivies_comme_relues()
     {

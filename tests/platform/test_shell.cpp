@@ -87,8 +87,9 @@ private slots:
         QTest::newRow("fichier local") << pdf << QList<QUrl>{QUrl::fromLocalFile(pdf)};
         QTest::newRow("adresse") << QStringLiteral("https://www.orbanel.fr/kinovel")
                                  << QList<QUrl>{QUrl(QStringLiteral("https://www.orbanel.fr/kinovel"))};
-        QTest::newRow("nom avec deux-points") << racine->filePath(QStringLiteral("a:b.pdf"))
-                                             << QList<QUrl>{QUrl::fromLocalFile(racine->filePath(QStringLiteral("a:b.pdf")))};
+        QTest::newRow("nom avec deux-points")
+            << racine->filePath(QStringLiteral("a:b.pdf"))
+            << QList<QUrl>{QUrl::fromLocalFile(racine->filePath(QStringLiteral("a:b.pdf")))};
         QTest::newRow("vide : rien") << QString() << QList<QUrl>{};
     }
     void ouvrir_un_document_ou_une_adresse()

@@ -29,8 +29,8 @@ private slots:
         const QColor gris(0x5A, 0xC3, 0x18);
         QTest::newRow("ET blanc garde la cible") << SRCAND << gris << QColor(Qt::white) << gris;
         QTest::newRow("ET noir noircit") << SRCAND << gris << QColor(Qt::black) << QColor(Qt::black);
-        QTest::newRow("ET octet par octet") << SRCAND << QColor(0xF0, 0x0F, 0xFF) << QColor(0x3C, 0x3C, 0x81)
-                                           << QColor(0x30, 0x0C, 0x81);
+        QTest::newRow("ET octet par octet")
+            << SRCAND << QColor(0xF0, 0x0F, 0xFF) << QColor(0x3C, 0x3C, 0x81) << QColor(0x30, 0x0C, 0x81);
         QTest::newRow("copie") << SRCCOPY << gris << QColor(0x11, 0x22, 0x33) << QColor(0x11, 0x22, 0x33);
     }
     void draw_selon_le_mode()

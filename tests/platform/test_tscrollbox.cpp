@@ -4,8 +4,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
-#include <QtTest/qtestspontaneevent.h>
 #include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 
 namespace {
 

@@ -30,7 +30,7 @@ class TestTSpeedButton : public QObject
     Q_OBJECT
 
     QWidget *panneau = nullptr;
-    QList<TSpeedButton *> groupe;   // three buttons of one group
+    QList<TSpeedButton *> groupe; // three buttons of one group
     TSpeedButton *autreGroupe = nullptr;
     TSpeedButton *ailleurs = nullptr; // same group index, other parent
 
@@ -73,12 +73,18 @@ private slots:
         QTest::addColumn<bool>("allowAllUp");
         QTest::addColumn<QString>("clics"); // indices of the buttons clicked in turn
         QTest::addColumn<QString>("attendu");
-        QTest::newRow("un enfoncé") << 1 << true << "0" << "100";
-        QTest::newRow("le second relève le premier") << 1 << true << "01" << "010";
-        QTest::newRow("recliquer relève") << 1 << true << "11" << "000";
-        QTest::newRow("sans tous levés reste enfoncé") << 1 << false << "11" << "010";
-        QTest::newRow("sans tous levés passe à l'autre") << 1 << false << "120" << "100";
-        QTest::newRow("groupe 0 ne reste pas enfoncé") << 0 << true << "01" << "000";
+        QTest::newRow("un enfoncé") << 1 << true << "0"
+                                    << "100";
+        QTest::newRow("le second relève le premier") << 1 << true << "01"
+                                                     << "010";
+        QTest::newRow("recliquer relève") << 1 << true << "11"
+                                          << "000";
+        QTest::newRow("sans tous levés reste enfoncé") << 1 << false << "11"
+                                                       << "010";
+        QTest::newRow("sans tous levés passe à l'autre") << 1 << false << "120"
+                                                         << "100";
+        QTest::newRow("groupe 0 ne reste pas enfoncé") << 0 << true << "01"
+                                                       << "000";
     }
     void clics()
     {

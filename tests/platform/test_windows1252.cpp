@@ -20,11 +20,14 @@ private slots:
         QTest::newRow("Ÿ") << QString::fromUtf8("Ÿ") << QByteArray("\x9F");
         QTest::newRow("espace insécable") << QString::fromUtf8("\u00A0") << QByteArray("\xA0");
         QTest::newRow("ÿ") << QString::fromUtf8("ÿ") << QByteArray("\xFF");
-        QTest::newRow("« »") << QString::fromUtf8("«a»") << QByteArray("\xAB" "a\xBB");
+        QTest::newRow("« »") << QString::fromUtf8("«a»")
+                             << QByteArray("\xAB"
+                                           "a\xBB");
         QTest::newRow("octet nul") << QString(QChar(0)) << QByteArray(1, '\0');
         QTest::newRow("octet indéfini 81") << QString(QChar(0x81)) << QByteArray("\x81");
         QTest::newRow("octet indéfini 9D") << QString(QChar(0x9D)) << QByteArray("\x9D");
-        QTest::newRow("phrase") << QString::fromUtf8("Sphérique à doigt : l’œil") << QByteArray("Sph\xE9rique \xE0 doigt : l\x92\x9Cil");
+        QTest::newRow("phrase") << QString::fromUtf8("Sphérique à doigt : l’œil")
+                                << QByteArray("Sph\xE9rique \xE0 doigt : l\x92\x9Cil");
     }
     void caracteres()
     {

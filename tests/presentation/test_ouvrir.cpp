@@ -148,7 +148,7 @@ private slots:
                                      << QStringLiteral("Le fichier \"condition.inf\" annonce 2147483647 pièces ; on ne "
                                                        "peut en avoir qu'entre 0 et 1000.") +
                                             Phrase;
-        QTest::newRow("négatif") << QByteArray("-1") << QString(); // no part, as 0
+        QTest::newRow("négatif") << QByteArray("-1") << QString();             // no part, as 0
         QTest::newRow("pas un nombre") << QByteArray("beaucoup") << QString(); // default 0
     }
     void trop_de_pieces()

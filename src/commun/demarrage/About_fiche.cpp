@@ -30,8 +30,8 @@ void TAboutBox::CreerFiche(const QString &logiciel, const QString &version)
     setWindowTitle(QStringLiteral("A propos"));
     // A dialog's title bar: title and close box, no minimise or maximise buttons
     // (without CustomizeWindowHint the window manager may add them).
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
-                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(313, 217);
 
     Panel = new QFrame(this);
