@@ -46,6 +46,9 @@ QString defautEnteteBmp(const QString &chemin)
         hauteur = mot(20);
         bits = mot(24);
     } else {
+        // Every later header holds its bit count at bytes 28 and 29.
+        if (e.size() < 30)
+            return incomplet;
         largeur = qint32(double_mot(18));
         hauteur = qint32(double_mot(22)); // negative: rows from the top
         bits = mot(28);

@@ -85,6 +85,12 @@ private slots:
         QTest::newRow("vide") << true << QByteArray();
         QTest::newRow("texte") << true << QByteArray("ceci n'est pas une image");
         QTest::newRow("entête BMP tronqué") << true << QByteArray("BM\x36\x00\x00\x00\x00\x00", 8);
+        // A header of 13 bytes in a 28-byte file: its bit count would lie past the end.
+        QTest::newRow("en-tête de 13 octets")
+            << true
+            << QByteArray("BM\x1C\x00\x00\x00\x00\x00\x00\x00\x1B\x00\x00\x00\x0D\x00\x00\x00"
+                          "\x01\x00\x00\x00\x01\x00\x00\x00\x01\x00",
+                          28);
     }
     void un_fichier_manquant_ou_abime_leve_l_erreur_qui_le_nomme()
     {
