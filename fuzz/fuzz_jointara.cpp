@@ -5,7 +5,7 @@
 
 #include "FuzzCommun.h"
 
-#include "joints/aide.h"
+#include "joints/Aide.h"
 #include "platform/Dialogues.h"
 #include "platform/ErreurPlateforme.h"
 #include "platform/TBitBtn.h"

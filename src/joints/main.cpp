@@ -6,7 +6,7 @@
 #include "commun/demarrage/Programme.h"
 #include "commun/demarrage/Splash.h"
 #include "joints/LecteurClip.h"
-#include "joints/aide.h"
+#include "joints/Aide.h"
 #include "platform/Application.h"
 #include "platform/Shell.h"
 

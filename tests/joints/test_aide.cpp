@@ -3,7 +3,7 @@
 // and its loop, and the loading failure path.
 
 #include "joints/LecteurClip.h"
-#include "joints/aide.h"
+#include "joints/Aide.h"
 #include "platform/Bitmap.h"
 #include "platform/Dialogues.h"
 #include "platform/TBitBtn.h"

@@ -4,7 +4,7 @@
 // with their overlays. A clip that plays changes its frame within a second.
 
 #include "joints/LecteurClip.h"
-#include "joints/aide.h"
+#include "joints/Aide.h"
 #include "platform/Dialogues.h"
 #include "platform/TBitBtn.h"
 #include "platform/TImage.h"

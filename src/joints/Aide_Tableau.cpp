@@ -1,7 +1,7 @@
 // The table of degrees of freedom: six buttons, blocked (red cross) or free
 // (green tick), and the count in the corner cell, which the pupil may switch
 // between 2 and 1 for a translation and the rotation along the same axis.
-#include "joints/aide.h"
+#include "joints/Aide.h"
 
 #include "platform/TBitBtn.h"
 

@@ -1,6 +1,6 @@
 // The catalogue "liaisons.ini" with each entry's pictures and clips, and the
 // overlays of the six frames: read once, when the window is created.
-#include "joints/aide.h"
+#include "joints/Aide.h"
 
 #include "platform/Bitmap.h"
 #include "platform/IniFile.h"

@@ -1,5 +1,5 @@
 // The window description of Jointara's window.
-#include "joints/aide.h"
+#include "joints/Aide.h"
 
 #include "joints/LecteurClip.h"
 #include "platform/Couleur.h"

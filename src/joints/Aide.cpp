@@ -1,5 +1,5 @@
 // Jointara's window: creation, destruction and the menus of the program.
-#include "joints/aide.h"
+#include "joints/Aide.h"
 
 #include "commun/SiteInternet.h"
 #include "commun/demarrage/About.h"

@@ -1,6 +1,6 @@
 // The display of the matched entry (name, axis texts, pictures, overlays) and
 // the clip of the chosen motion, played in a loop in PanelVideo.
-#include "joints/aide.h"
+#include "joints/Aide.h"
 
 #include "joints/LecteurClip.h"
 #include "platform/Nombres.h"
