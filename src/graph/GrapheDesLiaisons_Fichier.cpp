@@ -38,21 +38,7 @@ QString PremiereImageCeManquante(const QString &dossier, int n)
 
 void TFormGrapheDesLiaisons::Enregistrer(const QString &chemin)
 {
-    GrapheFichier g;
-    g.DossierExercice = DossierExercice;
-    g.NbrCe = NbrCe;
-    g.NbrLiaison = NbrLiaison;
-    for (int i = 1; i <= NbrCe && i <= MaxCe; ++i) {
-        const TCe &ce = TabCe[i];
-        g.TabCe[i].Couleur = ce.Couleur;
-        g.TabCe[i].Bati = ce.Bati;
-        g.TabCe[i].Left = ce.Image->Left();
-        g.TabCe[i].Top = ce.Image->Top();
-        g.TabCe[i].Information = ce.Information;
-    }
-    for (int j = 1; j <= NbrLiaison && j <= MaxLiaison; ++j)
-        g.TabLiaison[j] = TabLiaison[j];
-    EcrireGrapheFichier(chemin, g);
+    EcrireGrapheFichier(chemin, GrapheAffiche());
 }
 
 void TFormGrapheDesLiaisons::OuvrirSCH(const QString &chemin)

@@ -46,10 +46,8 @@ GrapheFichier TFormGrapheDesLiaisons::GrapheAffiche() const
         g.TabCe[i].Top = ce.Image->Top();
         g.TabCe[i].Information = ce.Information;
     }
-    for (int j = 1; j <= NbrLiaison && j <= MaxLiaison; ++j) {
-        const TLiaisonGraphe &l = TabLiaison[j];
-        g.TabLiaison[j] = {l.Ce1, l.Ce2, l.Liaison3D, l.Liaison2D, l.Inclineaison};
-    }
+    for (int j = 1; j <= NbrLiaison && j <= MaxLiaison; ++j)
+        g.TabLiaison[j] = TabLiaison[j];
     return g;
 }
 
