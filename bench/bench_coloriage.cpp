@@ -3,6 +3,7 @@
 // recolouring of the shown coloured copy) against memcpy of the picture's bytes
 // in the same rounds, and prints "PaintClick ratio R" with both times; then the
 // time that the coloured copy takes to be drawn again after the click.
+#include "Chronometre.h"
 #include "colouring/Coloriage.h"
 #include "colouring/CouleurListBox.h"
 #include "platform/Bitmap.h"
@@ -21,20 +22,6 @@
 #include <vector>
 
 namespace {
-
-double mediane(std::vector<double> durees)
-{
-    std::sort(durees.begin(), durees.end());
-    return durees[durees.size() / 2];
-}
-
-double chronometrer(const std::function<void()> &travail)
-{
-    const auto debut = std::chrono::steady_clock::now();
-    travail();
-    const auto fin = std::chrono::steady_clock::now();
-    return std::chrono::duration<double, std::milli>(fin - debut).count();
-}
 
 TColor cle(int zone)
 {

@@ -1,6 +1,7 @@
 // Times the picture helpers on a 1600 × 1200 24-bit picture against memcpy of the
 // same bytes in the same run, and prints for each one "NAME ratio R": its median
 // time over memcpy's median time.
+#include "Chronometre.h"
 #include "commun/FPti.h"
 
 #include <QGuiApplication>
@@ -14,20 +15,6 @@
 #include <vector>
 
 namespace {
-
-double mediane(std::vector<double> durees)
-{
-    std::sort(durees.begin(), durees.end());
-    return durees[durees.size() / 2];
-}
-
-double chronometrer(const std::function<void()> &travail)
-{
-    const auto debut = std::chrono::steady_clock::now();
-    travail();
-    const auto fin = std::chrono::steady_clock::now();
-    return std::chrono::duration<double, std::milli>(fin - debut).count();
-}
 
 // A joint symbol's kind of content: white ground, the two key colours, black lines.
 QImage imageDeTest(int w, int h)
