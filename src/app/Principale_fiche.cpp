@@ -4,30 +4,13 @@
 #include "app/Scrute.h"
 #include "commun/FichierExiste.h"
 #include "platform/Bitmap.h"
+#include "platform/Menus.h"
 #include "platform/TImage.h"
 
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-
-namespace {
-
-QAction *commande(QMenu *menu, const char *nom, const QString &legende)
-{
-    QAction *action = menu->addAction(legende);
-    action->setObjectName(QLatin1String(nom));
-    return action;
-}
-
-QMenu *sousMenu(QMenu *menu, const char *nom, const QString &legende)
-{
-    QMenu *sous = menu->addMenu(legende);
-    sous->setObjectName(QLatin1String(nom));
-    return sous;
-}
-
-} // namespace
 
 void TFormPrincipale::CreerFiche()
 {
@@ -77,26 +60,26 @@ void TFormPrincipale::CreerFiche()
 
     MenuFichier = barre->addMenu(QStringLiteral("Fichier"));
     MenuFichier->setObjectName(QStringLiteral("MenuFichier"));
-    MenuQuitter = commande(MenuFichier, "MenuQuitter", QStringLiteral("Quitter"));
+    MenuQuitter = CommandeMenu(MenuFichier, "MenuQuitter", QStringLiteral("Quitter"));
     connect(MenuQuitter, &QAction::triggered, this, [this] { MenuQuitterClick(MenuQuitter); });
 
     MenuMecanismes = barre->addMenu(QStringLiteral("Mécanismes"));
     MenuMecanismes->setObjectName(QStringLiteral("MenuMecanismes"));
-    MenuFacile = sousMenu(MenuMecanismes, "MenuFacile", QStringLiteral("Facile"));
-    MenuMoyenne = sousMenu(MenuMecanismes, "MenuMoyenne", QStringLiteral("Moyenne"));
-    MenuDifficile = sousMenu(MenuMecanismes, "MenuDifficile", QStringLiteral("Difficile"));
-    MenuPersonnalise = sousMenu(MenuMecanismes, "MenuPersonnalise", QStringLiteral("Personnalisé"));
+    MenuFacile = SousMenu(MenuMecanismes, "MenuFacile", QStringLiteral("Facile"));
+    MenuMoyenne = SousMenu(MenuMecanismes, "MenuMoyenne", QStringLiteral("Moyenne"));
+    MenuDifficile = SousMenu(MenuMecanismes, "MenuDifficile", QStringLiteral("Difficile"));
+    MenuPersonnalise = SousMenu(MenuMecanismes, "MenuPersonnalise", QStringLiteral("Personnalisé"));
     // The catalogue is read at creation; a mechanism added later still finds its
     // menu made a sub-menu again before "Mécanismes" opens.
     connect(MenuMecanismes, &QMenu::aboutToShow, this, [this] { DisposerMenusDifficulte(); });
 
     MenuExercice = barre->addMenu(QStringLiteral("Exercices"));
     MenuExercice->setObjectName(QStringLiteral("MenuExercice"));
-    MenuPresentation = commande(MenuExercice, "MenuPresentation", QStringLiteral("Présentation"));
-    MenuDecodage_p = commande(MenuExercice, "MenuDecodage_p", QStringLiteral("Décodage de plan"));
-    MenuDecodage_ce = commande(MenuExercice, "MenuDecodage_ce", QStringLiteral("Classe d'équivalence"));
-    MenuGraphe = commande(MenuExercice, "MenuGraphe", QStringLiteral("Graphe des liaisons"));
-    MenuSchema = commande(MenuExercice, "MenuSchema", QStringLiteral("Schéma cinématique"));
+    MenuPresentation = CommandeMenu(MenuExercice, "MenuPresentation", QStringLiteral("Présentation"));
+    MenuDecodage_p = CommandeMenu(MenuExercice, "MenuDecodage_p", QStringLiteral("Décodage de plan"));
+    MenuDecodage_ce = CommandeMenu(MenuExercice, "MenuDecodage_ce", QStringLiteral("Classe d'équivalence"));
+    MenuGraphe = CommandeMenu(MenuExercice, "MenuGraphe", QStringLiteral("Graphe des liaisons"));
+    MenuSchema = CommandeMenu(MenuExercice, "MenuSchema", QStringLiteral("Schéma cinématique"));
     for (QAction *exercice : {MenuPresentation, MenuDecodage_p, MenuDecodage_ce, MenuGraphe, MenuSchema})
         exercice->setEnabled(false);
     connect(MenuPresentation, &QAction::triggered, this, [this] { MenuPresentationClick(MenuPresentation); });
@@ -112,8 +95,8 @@ void TFormPrincipale::CreerFiche()
 
     MenuAide = barre->addMenu(QStringLiteral("Aide"));
     MenuAide->setObjectName(QStringLiteral("MenuAide"));
-    MenuLienInternet = commande(MenuAide, "MenuLienInternet", QStringLiteral("Lien avec le site internet"));
-    MenuAPropos = commande(MenuAide, "MenuAPropos", QStringLiteral("A propos"));
+    MenuLienInternet = CommandeMenu(MenuAide, "MenuLienInternet", QStringLiteral("Lien avec le site internet"));
+    MenuAPropos = CommandeMenu(MenuAide, "MenuAPropos", QStringLiteral("A propos"));
     connect(MenuLienInternet, &QAction::triggered, this, [this] { MenuLienInternetClick(MenuLienInternet); });
     connect(MenuAPropos, &QAction::triggered, this, [this] { MenuAProposClick(MenuAPropos); });
 

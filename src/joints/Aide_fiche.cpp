@@ -3,6 +3,7 @@
 
 #include "joints/LecteurClip.h"
 #include "platform/Couleur.h"
+#include "platform/Menus.h"
 #include "platform/TBitBtn.h"
 #include "platform/TImage.h"
 
@@ -16,13 +17,6 @@
 #include <QRadioButton>
 
 namespace {
-
-QAction *commande(QMenu *menu, const char *nom, const QString &legende)
-{
-    QAction *action = menu->addAction(legende);
-    action->setObjectName(QLatin1String(nom));
-    return action;
-}
 
 TPanel *cellule(QWidget *parent, const char *nom, int x, int y, const QString &legende, TColor couleur)
 {
@@ -163,14 +157,14 @@ void TFormAide::CreerFiche()
     barre->setNativeMenuBar(false);
     MenuFichier = barre->addMenu(QStringLiteral("Fichier"));
     MenuFichier->setObjectName(QStringLiteral("MenuFichier"));
-    MenuQuitter = commande(MenuFichier, "MenuQuitter", QStringLiteral("Quitter"));
+    MenuQuitter = CommandeMenu(MenuFichier, "MenuQuitter", QStringLiteral("Quitter"));
     connect(MenuQuitter, &QAction::triggered, this, [this] { MenuQuitterClick(MenuQuitter); });
 
     MenuOutils = barre->addMenu(QStringLiteral("Outils"));
     MenuOutils->setObjectName(QStringLiteral("MenuOutils"));
-    MenuInitialiser = commande(MenuOutils, "MenuInitialiser",
-                               QStringLiteral(" Initialiser le tableau des degrès de liberté"));
-    MenuReperes = commande(MenuOutils, "MenuReperes", QStringLiteral("Afficher les repères"));
+    MenuInitialiser = CommandeMenu(MenuOutils, "MenuInitialiser",
+                                   QStringLiteral(" Initialiser le tableau des degrès de liberté"));
+    MenuReperes = CommandeMenu(MenuOutils, "MenuReperes", QStringLiteral("Afficher les repères"));
     MenuReperes->setCheckable(true);
     MenuReperes->setChecked(true);
     // The check mark is the window's to change, in MenuReperesClick.
@@ -181,8 +175,8 @@ void TFormAide::CreerFiche()
 
     MenuAide = barre->addMenu(QStringLiteral("Aide"));
     MenuAide->setObjectName(QStringLiteral("MenuAide"));
-    MenuLien = commande(MenuAide, "MenuLien", QStringLiteral("Lien avec le site internet"));
-    MenuApropos = commande(MenuAide, "MenuApropos", QStringLiteral("A propos"));
+    MenuLien = CommandeMenu(MenuAide, "MenuLien", QStringLiteral("Lien avec le site internet"));
+    MenuApropos = CommandeMenu(MenuAide, "MenuApropos", QStringLiteral("A propos"));
     connect(MenuLien, &QAction::triggered, this, [this] { MenuLienClick(MenuLien); });
     connect(MenuApropos, &QAction::triggered, this, [this] { MenuAproposClick(MenuApropos); });
 
