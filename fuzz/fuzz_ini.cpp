@@ -1,5 +1,7 @@
 // The INI reader on any bytes: every typed read of every section and key, then a
 // write, then a re-read. Nothing may crash; the write changes only what it writes.
+// The rules are driven on the text in memory, thousands of inputs a second; the
+// same bytes in a file must read, and take a write, as the text in memory does.
 
 #include "FuzzCommun.h"
 
@@ -46,33 +48,30 @@ QList<QByteArray> lignes(const QByteArray &octets)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
 {
-    const QString chemin = fuzz::ecrireFichier(QStringLiteral("fichier.ini"), donnees, taille);
-    const QByteArray avant = fuzz::lireFichier(chemin);
+    const QByteArray avant(reinterpret_cast<const char *>(donnees), qsizetype(taille));
 
     QList<QPair<QString, QString>> cles;
     QList<Lecture> lectures;
-    {
-        const IniFile ini(chemin);
-        for (const QString &section : ini.ReadSections()) {
-            ini.SectionExists(section);
-            for (const QString &cle : ini.ReadSection(section)) {
-                ini.ValueExists(section, cle);
-                cles.append({section, cle});
-                lectures.append(lire(ini, section, cle));
-            }
+    const IniFile texte = IniFile::EnMemoire(avant);
+    for (const QString &section : texte.ReadSections()) {
+        texte.SectionExists(section);
+        for (const QString &cle : texte.ReadSection(section)) {
+            texte.ValueExists(section, cle);
+            cles.append({section, cle});
+            lectures.append(lire(texte, section, cle));
         }
     }
 
     // A key of a section of its own, new to the file: every key read before
     // reads the same afterwards, and the old bytes stand at the file's start.
     const QString section = QStringLiteral("ZZ FUZZ NOUVELLE SECTION");
-    IniFile ini(chemin);
+    IniFile ini = IniFile::EnMemoire(avant);
     if (ini.SectionExists(section))
         return 0;
     ini.WriteString(section, QStringLiteral("Cle"), QStringLiteral("valeur écrite"));
     if (ini.ReadString(section, QStringLiteral("Cle"), QString()) != QStringLiteral("valeur écrite"))
         fuzz::echec("the written value does not read back");
-    const IniFile relu(chemin);
+    const IniFile relu = IniFile::EnMemoire(ini.Octets());
     if (relu.ReadString(section, QStringLiteral("Cle"), QString()) != QStringLiteral("valeur écrite"))
         fuzz::echec("the written value does not read back from a new reader");
     for (qsizetype i = 0; i < cles.size(); ++i)
@@ -81,35 +80,49 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
     // Lines are compared without their ends: the writer ends every line it
     // writes back with CR LF, as the content files do.
     const QList<QByteArray> anciennes = lignes(avant);
-    const QList<QByteArray> nouvelles = lignes(fuzz::lireFichier(chemin));
+    const QList<QByteArray> nouvelles = lignes(ini.Octets());
     if (nouvelles.size() < anciennes.size() || nouvelles.mid(0, anciennes.size()) != anciennes)
         fuzz::echec("the old lines did not stay byte for byte");
 
-    // The same writes gathered in one batch leave the file byte for byte as
-    // the writes one by one do, and read the same meanwhile: an existing key, a
-    // new key of an existing section, a new section.
+    // The same writes gathered in one batch leave the text as the writes one by
+    // one do, and read the same meanwhile: an existing key, a new key of an
+    // existing section, a new section (a value with line feeds).
     QList<QStringList> ecritures;
     if (!cles.isEmpty()) {
         ecritures.append({cles.first().first, cles.first().second, QStringLiteral("remplacée")});
         ecritures.append({cles.last().first, QStringLiteral("ZZ nouvelle clé"), QStringLiteral("7")});
     }
     ecritures.append({QStringLiteral("ZZ AUTRE SECTION"), QStringLiteral("K"), QStringLiteral("x\ny=1")});
-    const QString unAUn = fuzz::ecrireFichier(QStringLiteral("un_a_un.ini"), donnees, taille);
-    const QString groupe = fuzz::ecrireFichier(QStringLiteral("lot.ini"), donnees, taille);
-    IniFile iniUnAUn(unAUn);
-    IniFile lot(groupe);
+    IniFile unAUn = IniFile::EnMemoire(avant);
+    IniFile lot = IniFile::EnMemoire(avant);
     lot.DebuterLot();
     for (const QStringList &e : std::as_const(ecritures)) {
-        iniUnAUn.WriteString(e[0], e[1], e[2]);
+        unAUn.WriteString(e[0], e[1], e[2]);
         lot.WriteString(e[0], e[1], e[2]);
-        if (lot.ReadString(e[0], e[1], QStringLiteral("?")) != iniUnAUn.ReadString(e[0], e[1], QStringLiteral("?")) ||
-            lot.ReadSections() != iniUnAUn.ReadSections())
+        if (lot.ReadString(e[0], e[1], QStringLiteral("?")) != unAUn.ReadString(e[0], e[1], QStringLiteral("?")) ||
+            lot.ReadSections() != unAUn.ReadSections())
             fuzz::echec("a batch reads differently from the writes one by one");
     }
-    if (fuzz::lireFichier(groupe) != avant)
-        fuzz::echec("a batch reached the disk before it was validated");
     lot.ValiderLot();
-    if (lignes(fuzz::lireFichier(groupe)) != lignes(fuzz::lireFichier(unAUn)))
+    if (lignes(lot.Octets()) != lignes(unAUn.Octets()))
         fuzz::echec("a batch leaves other lines than the writes one by one");
+
+    // The file on disk: the same bytes read as the text in memory, and the
+    // first write leaves in the file the bytes it leaves in memory.
+    const QString chemin = fuzz::ecrireFichier(QStringLiteral("fichier.ini"), avant);
+    IniFile fichier(chemin);
+    // (The typed reads are the text's own, looked at above; the file must hand
+    // the same text to them.)
+    if (fichier.ReadSections() != texte.ReadSections())
+        fuzz::echec("the file reads other sections than the same bytes in memory");
+    for (qsizetype i = 0; i < cles.size(); ++i)
+        if (fichier.ReadString(cles[i].first, cles[i].second, QStringLiteral("?")) != lectures[i].texte)
+            fuzz::echec("a key of the file reads differently from the same bytes in memory");
+    const QStringList &premiere = ecritures.first();
+    IniFile memoire = IniFile::EnMemoire(avant);
+    fichier.WriteString(premiere[0], premiere[1], premiere[2]);
+    memoire.WriteString(premiere[0], premiere[1], premiere[2]);
+    if (fuzz::lireFichier(chemin) != memoire.Octets())
+        fuzz::echec("a write leaves other bytes in the file than in memory");
     return 0;
 }

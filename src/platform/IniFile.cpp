@@ -275,9 +275,31 @@ struct IniFile::Lu
     Etat etat;
     bool lisible = true; // false: a file there that could not be read (it reads as empty)
     Contenu contenu;
+    QByteArray octets; // of a text in memory: its bytes, as a file would hold them
+
 };
 
 IniFile::IniFile(const QString &chemin) : m_chemin(chemin) {}
+
+IniFile IniFile::EnMemoire(const QByteArray &octets, const QString &chemin)
+{
+    IniFile ini(chemin);
+    ini.m_enMemoire = true;
+    ini.m_lu = std::make_shared<Lu>();
+    ini.m_lu->octets = octets;
+    analyser(octets, ini.m_lu->contenu);
+    return ini;
+}
+
+QByteArray IniFile::Octets() const
+{
+    if (m_lot)
+        return enOctets(lu().contenu);
+    if (m_enMemoire)
+        return m_lu->octets;
+    QFile f(m_chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 const IniFile::Lu &IniFile::lu() const
 {
@@ -293,6 +315,8 @@ const IniFile::Lu &IniFile::lu() const
         }
         return *m_lot;
     }
+    if (m_enMemoire)
+        return *m_lu;
     // The state is taken before the reading: a change in between is seen at the
     // next call, as the state then differs.
     const Etat etat = etatSurDisque(m_chemin);
@@ -418,6 +442,16 @@ void IniFile::enregistrer(std::shared_ptr<Lu> apres, bool suivi)
 {
     Contenu &c = apres->contenu;
     const QByteArray octets = enOctets(c);
+    if (m_enMemoire) {
+        // What a file would hold, and what its reading would find.
+        if (!suivi) {
+            c = Contenu();
+            analyser(octets, c);
+        }
+        apres->octets = octets;
+        m_lu = std::move(apres);
+        return;
+    }
 
     // Unbuffered, so that the write itself tells how much reached the file: a
     // buffered QSaveFile commits a file cut short by a full disk as a success.

@@ -41,6 +41,16 @@ class IniFile
 public:
     explicit IniFile(const QString &chemin);
 
+    // An INI text held in memory, read and written by the same rules as a file
+    // (its writes never reach a disk): for the fuzzing of the reader, where
+    // the file's own reading would cost more than the rules looked at.
+    // `chemin` only names it in error messages.
+    static IniFile EnMemoire(const QByteArray &octets, const QString &chemin = QString());
+    // The bytes of the text as its writes left them, as a file would hold them
+    // (inside a batch, as the batch will leave them; for a file on disk, the
+    // bytes there now).
+    QByteArray Octets() const;
+
     const QString &FileName() const { return m_chemin; }
 
     // The value of the key, or def when the key (or its section) is missing.
@@ -85,6 +95,7 @@ private:
     void enregistrer(std::shared_ptr<Lu> apres, bool suivi);
 
     QString m_chemin;
+    bool m_enMemoire = false;
     mutable std::shared_ptr<Lu> m_lu;
     // The file as the writes of the batch leave it (null outside a batch), and
     // whether what each of its lines means is up to date.

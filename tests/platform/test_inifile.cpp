@@ -725,6 +725,37 @@ private slots:
         QCOMPARE(toutLu(groupe), toutLu(IniFile(lot)));
     }
 
+    // A text in memory reads as the same bytes in a file, and each write leaves
+    // it with the bytes that the same write leaves in the file; inside a batch
+    // too, and nothing of it reaches a disk.
+    void en_memoire_comme_sur_le_disque_data() { ecritures_suivies_comme_relues_data(); }
+    void en_memoire_comme_sur_le_disque()
+    {
+        QFETCH(QByteArray, avant);
+        QFETCH(QStringList, ecritures);
+        const QString f = chemin("disque.inf");
+        QFile::remove(f);
+        if (!avant.isNull())
+            poser(f, avant);
+        IniFile disque(f);
+        const QString jamais = chemin("jamais.inf");
+        IniFile memoire = IniFile::EnMemoire(avant, jamais);
+        IniFile lot = IniFile::EnMemoire(avant, jamais);
+        lot.DebuterLot();
+        QCOMPARE(toutLu(memoire), toutLu(disque));
+        for (qsizetype i = 0; i + 2 < ecritures.size(); i += 3) {
+            disque.WriteString(ecritures[i], ecritures[i + 1], ecritures[i + 2]);
+            memoire.WriteString(ecritures[i], ecritures[i + 1], ecritures[i + 2]);
+            lot.WriteString(ecritures[i], ecritures[i + 1], ecritures[i + 2]);
+            QCOMPARE(memoire.Octets(), contenu(f));
+            QCOMPARE(toutLu(memoire), toutLu(disque));
+            QCOMPARE(toutLu(lot), toutLu(disque));
+        }
+        lot.ValiderLot();
+        QCOMPARE(lot.Octets(), contenu(f).replace("\r\n", "\n").replace("\n", "\r\n"));
+        QVERIFY(!QFileInfo::exists(jamais));
+    }
+
     // A batch that cannot reach the disk (a file-size limit cutting the write
     // short, a folder that does not exist) leaves the old file whole and no
     // temporary file beside it; the object reads the old file again. An
