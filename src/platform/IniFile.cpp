@@ -276,7 +276,6 @@ struct IniFile::Lu
     bool lisible = true; // false: a file there that could not be read (it reads as empty)
     Contenu contenu;
     QByteArray octets; // of a text in memory: its bytes, as a file would hold them
-
 };
 
 IniFile::IniFile(const QString &chemin) : m_chemin(chemin) {}
