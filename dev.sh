@@ -2,8 +2,9 @@
 # Sets up a Debian 12 machine for Kinovel and Jointara, builds them and runs them.
 #   ./dev.sh run              start Kinovel on the shipped content
 #   ./dev.sh test             every test, headless
-#   ./dev.sh test --sanitize  every test, built with AddressSanitizer and UndefinedBehaviorSanitizer
-#   ./dev.sh fuzz [SECONDS [N]]  every fuzz target for SECONDS each (default 60), N at a time (default 1)
+#   ./dev.sh test --sanitize  every test, built by clang with AddressSanitizer and UndefinedBehaviorSanitizer
+#   ./dev.sh fuzz [SECONDS [N]]  every fuzz target (in that same build) for SECONDS each (default 60),
+#                             N at a time (default 1)
 #   ./dev.sh bench            the benchmarks
 #   ./dev.sh package          a Debian package of the installation (build-paquet/*.deb)
 #   ./dev.sh jointara         start Jointara
@@ -21,8 +22,9 @@ PACKAGES=(
   fonts-dejavu-core fonts-dejavu-extra
   qt6-translations-l10n desktop-file-utils
 )
-# Only for the fuzz targets: clang with its sanitizer and libFuzzer runtimes.
-FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# Only for the sanitized build and the fuzz targets: clang with its sanitizer
+# and libFuzzer runtimes.
+SANITIZE_PACKAGES=(clang libclang-rt-14-dev)
 
 install_missing() {
   local missing=() p
@@ -44,8 +46,18 @@ build() {
   install_missing "${PACKAGES[@]}"
   local options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "$@")
   [ "${KINOVEL_WERROR:-0}" = 1 ] && options+=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
+  local compilateur=()
+  if [ "$dossier" = build-sanitize ]; then
+    # clang: its libFuzzer, and the finer use-after-scope checks of its AddressSanitizer.
+    install_missing "${SANITIZE_PACKAGES[@]}"
+    compilateur=(-DCMAKE_CXX_COMPILER=clang++)
+    # A tree configured for another compiler is made again.
+    if [ -f "$dossier/CMakeCache.txt" ] && ! grep -q '^CMAKE_CXX_COMPILER:.*clang++' "$dossier/CMakeCache.txt"; then
+      rm -rf "$dossier"
+    fi
+  fi
   if [ ! -f "$dossier/build.ninja" ]; then
-    cmake -S . -B "$dossier" -G Ninja "${options[@]}"
+    cmake -S . -B "$dossier" -G Ninja "${compilateur[@]}" "${options[@]}"
   else
     cmake "$dossier" "${options[@]}" >/dev/null
   fi
@@ -72,7 +84,7 @@ case "${1:-}" in
     ;;
   test)
     if [ "${2:-}" = --sanitize ]; then
-      build build-sanitize -DKINOVEL_SANITIZE=ON
+      build build-sanitize -DKINOVEL_SANITIZE=ON -DKINOVEL_FUZZ=ON
       cd build-sanitize
       # Qt and the system libraries keep some memory until the process ends:
       # leaks are not looked for, every other finding ends the test.
@@ -86,9 +98,9 @@ case "${1:-}" in
     ;;
   fuzz)
     secondes=${2:-60}
-    install_missing "${PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
-    CC=clang CXX=clang++ build build-fuzz -DKINOVEL_FUZZ=ON
-    fuzz/lancer.sh build-fuzz "$secondes" "${3:-1}"
+    # The tree of the sanitized suite, which holds the fuzz targets too.
+    build build-sanitize -DKINOVEL_SANITIZE=ON -DKINOVEL_FUZZ=ON
+    fuzz/lancer.sh build-sanitize "$secondes" "${3:-1}"
     ;;
   package)
     # Installed below /usr, where the menu entries look for the programs.

@@ -89,8 +89,10 @@ private slots:
     void ouverture()
     {
         QFETCH(bool, dialogue);
-        QWidget principale;
+        // The observation outlives the main window, whose windows count into
+        // it as they are destroyed.
         Observation o;
+        QWidget principale;
         QPointer<QWidget> restee;
         if (dialogue)
             ouvrir<DialogueFactice>(&principale, false, o, restee);
@@ -111,8 +113,10 @@ private slots:
     void erreurDeLaPlateforme()
     {
         QFETCH(bool, dialogue);
-        QWidget principale;
+        // The observation outlives the main window, whose windows count into
+        // it as they are destroyed.
         Observation o;
+        QWidget principale;
         QPointer<QWidget> restee;
         bool leve = false;
         try {

@@ -95,14 +95,13 @@ private slots:
         };
         constexpr int largeur = 900, hauteur = 600, titre = 28, ecart = 12;
         QList<QImage> classes;
-        int hauteurClasses = 0, largeurClasses = 0;
+        int hauteurClasses = 0;
         for (int i = 1;; ++i) {
             const QString f = e + QStringLiteral("graphe_des_liaisons/%1.bmp").arg(i);
             if (!QFileInfo::exists(f))
                 break;
             classes << ChargerBitmap(f);
             hauteurClasses = qMax(hauteurClasses, classes.last().height());
-            largeurClasses += classes.last().width() + ecart;
         }
         QVERIFY(!classes.isEmpty());
         QImage image(2 * largeur + 3 * ecart, 2 * (hauteur + titre + ecart) + titre + hauteurClasses + 2 * ecart,
