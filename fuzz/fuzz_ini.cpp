@@ -1,7 +1,8 @@
 // The INI reader on any bytes: every typed read of every section and key, then a
 // write, then a re-read. Nothing may crash; the write changes only what it writes.
-// The rules are driven on the text in memory, thousands of inputs a second; the
-// same bytes in a file must read, and take a write, as the text in memory does.
+// The rules are driven on the text in memory, which a file's object reads and
+// writes by the same code: its checks of the disk would cost most of the time
+// here. The windows' targets read their files from disk, through that path.
 
 #include "FuzzCommun.h"
 
@@ -107,22 +108,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
     if (lignes(lot.Octets()) != lignes(unAUn.Octets()))
         fuzz::echec("a batch leaves other lines than the writes one by one");
 
-    // The file on disk: the same bytes read as the text in memory, and the
-    // first write leaves in the file the bytes it leaves in memory.
-    const QString chemin = fuzz::ecrireFichier(QStringLiteral("fichier.ini"), avant);
-    IniFile fichier(chemin);
-    // (The typed reads are the text's own, looked at above; the file must hand
-    // the same text to them.)
-    if (fichier.ReadSections() != texte.ReadSections())
-        fuzz::echec("the file reads other sections than the same bytes in memory");
-    for (qsizetype i = 0; i < cles.size(); ++i)
-        if (fichier.ReadString(cles[i].first, cles[i].second, QStringLiteral("?")) != lectures[i].texte)
-            fuzz::echec("a key of the file reads differently from the same bytes in memory");
-    const QStringList &premiere = ecritures.first();
-    IniFile memoire = IniFile::EnMemoire(avant);
-    fichier.WriteString(premiere[0], premiere[1], premiere[2]);
-    memoire.WriteString(premiere[0], premiere[1], premiere[2]);
-    if (fuzz::lireFichier(chemin) != memoire.Octets())
-        fuzz::echec("a write leaves other bytes in the file than in memory");
     return 0;
 }

@@ -18,66 +18,15 @@ FENETRES=$2
 SORTIE=$3
 SCENARIO=$4
 
-if [ -z "${DANS_XVFB:-}" ]; then
-  ecran="1280x1024x24"
-  [ "$SCENARIO" = profondeur ] && ecran="800x600x16"
-  # The server picks a free display itself and tells its number (-displayfd):
-  # "xvfb-run -a" looks for a free number first and starts the server after, so two
-  # runs started together (suites of several work trees) can pick the same one, and
-  # one of them fails. -noreset: the server would otherwise reset when its last
-  # client goes (a killed Kinovel) and refuse the next connection for a moment.
-  # Its only access is its local socket.
-  serveur=$(mktemp -d)
-  mkfifo "$serveur/numero"
-  Xvfb -displayfd 3 -screen 0 "$ecran" -noreset -nolisten tcp 3>"$serveur/numero" 2>"$serveur/journal" &
-  xvfb=$!
-  numero=""
-  read -r -t 60 numero <"$serveur/numero"
-  if [ -z "$numero" ]; then
-    echo "ECHEC: the X server did not start" >&2
-    cat "$serveur/journal" >&2
-    kill "$xvfb" 2>/dev/null
-    rm -rf "$serveur"
-    exit 1
-  fi
-  DISPLAY=":$numero" XAUTHORITY=/dev/null DANS_XVFB=1 QT_QPA_PLATFORM= timeout 280 "$0" "$@"
-  statut=$?
-  kill "$xvfb" 2>/dev/null
-  wait "$xvfb" 2>/dev/null
-  rm -rf "$serveur"
-  exit "$statut"
-fi
-export QT_QPA_PLATFORM=xcb
-
-TEMP=$(mktemp -d)
-export HOME="$TEMP" XDG_RUNTIME_DIR="$TEMP/run" XDG_DATA_HOME="$TEMP/data" XDG_CONFIG_HOME="$TEMP/config"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-PIDS=()
-finir() {
-  for p in "${PIDS[@]}"; do kill -9 "$p" 2>/dev/null; done
-  rm -rf "$TEMP"
-}
-trap finir EXIT
-
-echec() {
-  echo "ECHEC: $*" >&2
-  "$FENETRES" liste >&2
-  exit 1
-}
+# shellcheck source=../commun/e2e_commun.sh
+. "$(dirname "$0")/../commun/e2e_commun.sh"
+ecran="1280x1024x24"
+[ "$SCENARIO" = profondeur ] && ecran="800x600x16"
+e2e_sous_xvfb "$ecran" "$@"
+e2e_preparer
 
 SPLASH="ouverture"
 PRINCIPALE="Du plan technique au sch"
-
-ms() { echo $(( $(date +%s%N) / 1000000 )); }
-
-# Waits at most $2 seconds for process $1 to end; its exit status in STATUT.
-attendre_fin() {
-  timeout "$2" tail -s 0.05 --pid="$1" -f /dev/null
-  kill -0 "$1" 2>/dev/null && return 1
-  wait "$1"
-  STATUT=$?
-  return 0
-}
 
 case "$SCENARIO" in
 instance)

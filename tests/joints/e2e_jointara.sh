@@ -15,60 +15,16 @@ AIDE=$3
 SORTIE=$4
 SCENARIO=$5
 
-if [ -z "${DANS_XVFB:-}" ]; then
-  # The server chooses its own display (-displayfd), so parallel runs never clash.
-  serveur=$(mktemp -d)
-  mkfifo "$serveur/numero"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp 3>"$serveur/numero" 2>"$serveur/journal" &
-  xvfb=$!
-  numero=""
-  read -r -t 60 numero <"$serveur/numero"
-  if [ -z "$numero" ]; then
-    echo "ECHEC: the X server did not start" >&2
-    kill "$xvfb" 2>/dev/null
-    rm -rf "$serveur"
-    exit 1
-  fi
-  DISPLAY=":$numero" XAUTHORITY=/dev/null DANS_XVFB=1 timeout 280 "$0" "$@"
-  statut=$?
-  kill "$xvfb" 2>/dev/null
-  wait "$xvfb" 2>/dev/null
-  rm -rf "$serveur"
-  exit "$statut"
-fi
-export QT_QPA_PLATFORM=xcb
-
-TEMP=$(mktemp -d)
-export HOME="$TEMP" XDG_RUNTIME_DIR="$TEMP/run" XDG_DATA_HOME="$TEMP/data" XDG_CONFIG_HOME="$TEMP/config"
-export XDG_DOCUMENTS_DIR="$TEMP/documents"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-PIDS=()
-finir() {
-  for p in "${PIDS[@]}"; do kill -9 "$p" 2>/dev/null; done
-  # Jointara started by the graph editor is detached: found by its guard's holder.
-  arreter_jointara_detache
-  rm -rf "$TEMP"
-}
-arreter_jointara_detache() {
+# shellcheck source=../commun/e2e_commun.sh
+. "$(dirname "$0")/../commun/e2e_commun.sh"
+e2e_sous_xvfb 1280x1024x24 "$@"
+e2e_preparer
+# Jointara started by the graph editor is detached: found by its guard's holder.
+e2e_finir_aussi() {
   local verrou="$XDG_RUNTIME_DIR/Jointara.lock" pid
   [ -f "$verrou" ] || return 0
   pid=$(head -n 1 "$verrou" 2>/dev/null)
   [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
-  return 0
-}
-trap finir EXIT
-
-echec() {
-  echo "ECHEC: $*" >&2
-  "$FENETRES" liste >&2
-  exit 1
-}
-ms() { echo $(( $(date +%s%N) / 1000000 )); }
-attendre_fin() {
-  timeout "$2" tail -s 0.05 --pid="$1" -f /dev/null
-  kill -0 "$1" 2>/dev/null && return 1
-  wait "$1"
-  STATUT=$?
   return 0
 }
 
