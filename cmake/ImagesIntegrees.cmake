@@ -17,8 +17,10 @@ function(kinovel_images_integrees cible nom)
     string(APPEND entrees "    <file alias=\"images/${image}\">${KINOVEL_IMAGES_PROGRAMME}/${image}</file>\n")
     list(APPEND dependances "$<${present}:${KINOVEL_IMAGES_PROGRAMME}/${image}>")
   endforeach()
-  file(WRITE "${qrc_images}" "<RCC>\n  <qresource prefix=\"/\">\n${entrees}  </qresource>\n</RCC>\n")
-  file(WRITE "${qrc_vide}" "<RCC>\n  <qresource prefix=\"/\">\n  </qresource>\n</RCC>\n")
+  # Written only when their text changes: a new configuration of the same tree
+  # must not make every program that holds pictures link again.
+  file(CONFIGURE OUTPUT "${qrc_images}" CONTENT "<RCC>\n  <qresource prefix=\"/\">\n${entrees}  </qresource>\n</RCC>\n" @ONLY)
+  file(CONFIGURE OUTPUT "${qrc_vide}" CONTENT "<RCC>\n  <qresource prefix=\"/\">\n  </qresource>\n</RCC>\n" @ONLY)
   add_custom_command(
     OUTPUT "${sortie}"
     COMMAND Qt6::rcc --name ${nom} --output "${sortie}" "$<IF:${present},${qrc_images},${qrc_vide}>"
