@@ -12,6 +12,7 @@
 #include "platform/TImage.h"
 
 #include <QMenu>
+#include <QSlider>
 
 namespace {
 
@@ -144,9 +145,17 @@ void TFormGrapheDesLiaisons::OuvrirGDL(const QString &chemin)
             return;
         }
     }
+    // Drawing a joint sets the track bar to its rotation, whose change handler
+    // then keeps it in the track bar's range and at 0 without a plane view, but
+    // only when the track bar moves: which joints of a damaged file it changed
+    // depended on the rotation of the joint drawn before. The rule is applied
+    // to every joint here, so that the handler finds nothing left to change.
     for (int j = 1; j <= NbrLiaison; ++j) {
         LiaisonFichier &valeurs = TabLiaison[j];
         valeurs = liaisons[j];
+        valeurs.Inclineaison = valeurs.Liaison2D == 0 ? 0
+                                                      : qBound(TrackBarInclineaison->minimum(), valeurs.Inclineaison,
+                                                               TrackBarInclineaison->maximum());
     }
 
     CeEdition(false);

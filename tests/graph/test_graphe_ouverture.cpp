@@ -91,6 +91,8 @@ private slots:
     void gdlPositionsBornees_data();
     void gdlPositionsBornees();
     void gdlAuDelaDeLaVue();
+    void gdlRotations_data();
+    void gdlRotations();
     void nouveau_data();
     void nouveau();
     void enregistrerSansMecanismeEtRouvrirAilleurs();
@@ -348,6 +350,43 @@ void TestGrapheOuverture::gdlPositionsBornees()
     // Coloured again, the picture is redrawn where it stands.
     f->CeConvertirBmpToImage(2);
     QCOMPARE(image->pos(), position);
+}
+
+void TestGrapheOuverture::gdlRotations_data()
+{
+    QTest::addColumn<QStringList>("liaisons");
+    QTest::addColumn<QList<int>>("rotations"); // of the joints once opened
+    QTest::newRow("dans la course") << QStringList{"1 2 1 1 45", "1 3 2 2 -180", "2 3 1 1 180"}
+                                    << QList<int>{45, -180, 180};
+    // A joint without a plane view after one whose rotation the track bar
+    // already shows (the fuzzing input): both at 0, whatever came before.
+    QTest::newRow("sans vue plane, deux de suite")
+        << QStringList{"1 2 1 0 116", "0 3 8 0 116", "2 3 1 1 0"} << QList<int>{0, 0, 0};
+    QTest::newRow("sans vue plane après une rotation égale")
+        << QStringList{"1 2 1 1 116", "1 3 1 0 116"} << QList<int>{116, 0};
+    QTest::newRow("hors de la course") << QStringList{"1 2 1 1 500", "1 3 1 1 -2147483648", "2 3 1 1 500"}
+                                       << QList<int>{180, -180, 180};
+}
+
+void TestGrapheOuverture::gdlRotations()
+{
+    // The rotations opened are the file's, kept in the track bar's range and at
+    // 0 without a plane view, the same for every joint whatever the joint
+    // before it; the graph saved then opens the same.
+    QFETCH(QStringList, liaisons);
+    QFETCH(QList<int>, rotations);
+    DialoguesScript script;
+    for (int passage = 0; passage < 2; ++passage) {
+        const QString chemin = passage == 0 ? gdl(QStringLiteral("rotations.gdl"), QStringLiteral("Meca"), 3, liaisons)
+                                            : inst.prog() + QStringLiteral("ailleurs/rotations_enregistre.gdl");
+        if (passage == 1)
+            f->Enregistrer(chemin);
+        f->OuvrirGDL(chemin);
+        QVERIFY(script.Journal().isEmpty());
+        QCOMPARE(f->NbrLiaison, int(rotations.size()));
+        for (int j = 1; j <= f->NbrLiaison; ++j)
+            QCOMPARE(f->TabLiaison[j].Inclineaison, rotations[j - 1]);
+    }
 }
 
 void TestGrapheOuverture::gdlAuDelaDeLaVue()
