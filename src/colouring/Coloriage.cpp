@@ -6,6 +6,7 @@
 #include "colouring/CouleurListBox.h"
 #include "colouring/ModesColoriage.h"
 #include "colouring/Zoom.h"
+#include "platform/FenetreMaximisee.h"
 #include "platform/Shell.h"
 #include "platform/TImage.h"
 #include "platform/TScrollBox.h"
@@ -15,7 +16,6 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QScreen>
 #include <QShowEvent>
 #include <QWheelEvent>
 
@@ -47,8 +47,7 @@ void TFormColoriage::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    if ((windowState() & Qt::WindowMaximized) && screen())
-        setGeometry(screen()->availableGeometry());
+    PrendreLaTailleMaximisee(*this);
     PlacerControles();
     FormShow();
 }

@@ -3,12 +3,12 @@
 
 #include "diagram/SchemaCinematique.h"
 
+#include "platform/FenetreMaximisee.h"
 #include "platform/TScrollBox.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QScreen>
 #include <QShowEvent>
 
 TFormSchemaCinematique *FormSchemaCinematique = nullptr;
@@ -59,8 +59,7 @@ void TFormSchemaCinematique::showEvent(QShowEvent *event)
         return;
     // Shown maximised: the background is built for the size the window takes, even
     // when the window manager applies the maximised state only after this event.
-    if ((windowState() & Qt::WindowMaximized) && screen())
-        setGeometry(screen()->availableGeometry());
+    PrendreLaTailleMaximisee(*this);
     PlacerControles();
     FormShow();
 }

@@ -4,6 +4,7 @@
 #include "graph/GrapheDesLiaisons.h"
 
 #include "platform/Bitmap.h"
+#include "platform/FenetreMaximisee.h"
 #include "platform/TImage.h"
 
 #include <QAction>
@@ -16,7 +17,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -302,8 +302,8 @@ void TFormGrapheDesLiaisons::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     // Shown maximised even where no window manager applies that state (or applies
     // it late): the drawing area then has its full size from the first show.
-    if (!event->spontaneous() && (windowState() & Qt::WindowMaximized) && screen())
-        setGeometry(screen()->availableGeometry());
+    if (!event->spontaneous())
+        PrendreLaTailleMaximisee(*this);
 }
 
 bool TFormGrapheDesLiaisons::eventFilter(QObject *objet, QEvent *event)

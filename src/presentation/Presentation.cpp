@@ -5,13 +5,13 @@
 
 #include "commun/Centrage.h"
 #include "platform/Application.h"
+#include "platform/FenetreMaximisee.h"
 #include "platform/Shell.h"
 #include "platform/TImage.h"
 #include "platform/TScrollBox.h"
 #include "platform/TSpinEdit.h"
 
 #include <QResizeEvent>
-#include <QScreen>
 #include <QShowEvent>
 
 TFormPresentation::TFormPresentation(QWidget *owner) : QMainWindow(owner)
@@ -64,8 +64,8 @@ void TFormPresentation::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     // Shown maximised even where no window manager applies that state (or
     // applies it late): the drawing is then centred in the full window at once.
-    if (!event->spontaneous() && (windowState() & Qt::WindowMaximized) && screen())
-        setGeometry(screen()->availableGeometry());
+    if (!event->spontaneous())
+        PrendreLaTailleMaximisee(*this);
 }
 
 void TFormPresentation::MenuOuvrirClick()

@@ -136,13 +136,7 @@ private slots:
         QCOMPARE(script.Textes().filter(QStringLiteral("Cette couleur")), QStringList());
     }
 
-    void echange_de_deux_items_data()
-    {
-        QTest::addColumn<QString>("sch");
-        QTest::addColumn<QString>("mode");
-        for (const Jeu &j : jeux())
-            QTest::newRow(qPrintable(QFileInfo(j.sch).completeBaseName() + " " + j.mode)) << j.sch << j.mode;
-    }
+    void echange_de_deux_items_data() { jouer_jusqu_au_bout_data(); }
     void echange_de_deux_items()
     {
         QFETCH(QString, sch);
