@@ -219,6 +219,9 @@ private:
     void DonnerClicLiaison(int a, GestionnaireClic gestionnaire);
     void ActiverBoutons(bool actifs);
     int LiaisonCourante() const;
+    // The rotation a joint keeps of a value asked for it: within the track
+    // bar's range, and 0 without a plane view.
+    int InclineaisonAdmise(int liaison2D, int valeur) const;
     TColor CouleurCe(int n) const;
     void AjusterZoneDefilement(bool agrandirSeulement = false);
     bool eventFilter(QObject *objet, QEvent *event) override;

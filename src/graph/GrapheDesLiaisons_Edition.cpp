@@ -46,6 +46,11 @@ void TFormGrapheDesLiaisons::ActiverBoutons(bool actifs)
     BoutonHyperstatisme->setEnabled(actifs);
 }
 
+int TFormGrapheDesLiaisons::InclineaisonAdmise(int liaison2D, int valeur) const
+{
+    return liaison2D == 0 ? 0 : qBound(TrackBarInclineaison->minimum(), valeur, TrackBarInclineaison->maximum());
+}
+
 int TFormGrapheDesLiaisons::LiaisonCourante() const
 {
     // Every handler of the joint panel works on the joint its label shows.
@@ -179,9 +184,7 @@ void TFormGrapheDesLiaisons::TrackBarInclineaisonChange()
     const int a = LiaisonCourante();
     if (a == 0)
         return;
-    TabLiaison[a].Inclineaison = TrackBarInclineaison->value();
-    if (TabLiaison[a].Liaison2D == 0)
-        TabLiaison[a].Inclineaison = 0;
+    TabLiaison[a].Inclineaison = InclineaisonAdmise(TabLiaison[a].Liaison2D, TrackBarInclineaison->value());
     LiaisonImageRotationDessiner(a);
 }
 

@@ -12,7 +12,6 @@
 #include "platform/TImage.h"
 
 #include <QMenu>
-#include <QSlider>
 
 namespace {
 
@@ -153,9 +152,7 @@ void TFormGrapheDesLiaisons::OuvrirGDL(const QString &chemin)
     for (int j = 1; j <= NbrLiaison; ++j) {
         LiaisonFichier &valeurs = TabLiaison[j];
         valeurs = liaisons[j];
-        valeurs.Inclineaison = valeurs.Liaison2D == 0 ? 0
-                                                      : qBound(TrackBarInclineaison->minimum(), valeurs.Inclineaison,
-                                                               TrackBarInclineaison->maximum());
+        valeurs.Inclineaison = InclineaisonAdmise(valeurs.Liaison2D, valeurs.Inclineaison);
     }
 
     CeEdition(false);

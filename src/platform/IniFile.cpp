@@ -292,12 +292,9 @@ IniFile IniFile::EnMemoire(const QByteArray &octets, const QString &chemin)
 
 QByteArray IniFile::Octets() const
 {
-    if (m_lot)
-        return enOctets(lu().contenu);
-    if (m_enMemoire)
+    if (m_enMemoire && !m_lot)
         return m_lu->octets;
-    QFile f(m_chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return enOctets(lu().contenu);
 }
 
 const IniFile::Lu &IniFile::lu() const

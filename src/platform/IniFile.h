@@ -46,9 +46,9 @@ public:
     // the file's own reading would cost more than the rules looked at.
     // `chemin` only names it in error messages.
     static IniFile EnMemoire(const QByteArray &octets, const QString &chemin = QString());
-    // The bytes of the text as its writes left them, as a file would hold them
-    // (inside a batch, as the batch will leave them; for a file on disk, the
-    // bytes there now).
+    // The bytes of the text in memory as its writes left them, as a file would
+    // hold them. Inside a batch, and for a file on disk, the bytes a write
+    // would put there (every line ended with CR LF).
     QByteArray Octets() const;
 
     const QString &FileName() const { return m_chemin; }
