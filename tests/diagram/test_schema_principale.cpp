@@ -4,12 +4,12 @@
 // folder in the build, which it fills and empties.
 
 #include "FixtureSchema.h"
+#include "tests/commun/FenetreVue.h"
 
 #include "app/Principale.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QTimer>
 
 using namespace fixture;
 
@@ -40,25 +40,18 @@ private slots:
         QVERIFY(principale.MenuSchema->isEnabled());
 
         // Seen while it is shown modally; closed in any case so that the test goes on.
-        struct Vu
+        struct Vu : support::FenetreVue
         {
-            bool ouverte = false, visible = false, modale = false, proprietaire = false;
             int nbrCe = -1;
             bool symboles = false, fond = false;
         } vu;
-        QTimer::singleShot(0, this, [&] {
-            TFormSchemaCinematique *f = FormSchemaCinematique;
-            if (!f)
-                return;
-            vu.ouverte = true;
-            vu.visible = f->isVisible();
-            vu.modale = f->windowModality() != Qt::NonModal;
-            vu.proprietaire = f->parentWidget() == &principale;
-            vu.nbrCe = f->NombreCe();
-            vu.symboles = !f->Liaison(0).Image->isHidden() && !f->Liaison(1).Image->isHidden();
-            vu.fond = !f->ImageFond->isHidden();
-            f->MenuFermer->trigger();
-        });
+        support::RegarderPuisFermer(
+            this, vu, principale, [] { return FormSchemaCinematique; },
+            [&vu](TFormSchemaCinematique &f) {
+                vu.nbrCe = f.NombreCe();
+                vu.symboles = !f.Liaison(0).Image->isHidden() && !f.Liaison(1).Image->isHidden();
+                vu.fond = !f.ImageFond->isHidden();
+            });
         principale.MenuSchema->trigger();
         QVERIFY(vu.ouverte);
         QVERIFY(vu.visible);

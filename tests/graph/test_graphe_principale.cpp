@@ -5,12 +5,12 @@
 
 #include "FixtureGraphe.h"
 #include "graph/GrapheDesLiaisons.h"
+#include "tests/commun/FenetreVue.h"
 
 #include "app/Principale.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QTimer>
 
 using namespace fixture;
 
@@ -20,9 +20,8 @@ class TestGraphePrincipale : public QObject
     QTemporaryDir maison;
     QString racine;
 
-    struct Vu
+    struct Vu : support::FenetreVue
     {
-        bool ouverte = false, visible = false, modale = false, proprietaire = false;
         int nbrCe = -1;
         QString dossier;
     };
@@ -30,18 +29,12 @@ class TestGraphePrincipale : public QObject
     // Looks at the graph window while it is shown, then closes it.
     void regarder(Vu &vu, TFormPrincipale &principale)
     {
-        QTimer::singleShot(0, this, [&vu, &principale] {
-            TFormGrapheDesLiaisons *f = FormGrapheDesLiaisons;
-            if (!f)
-                return;
-            vu.ouverte = true;
-            vu.visible = f->isVisible();
-            vu.modale = f->windowModality() != Qt::NonModal;
-            vu.proprietaire = f->parentWidget() == &principale;
-            vu.nbrCe = f->NbrCe;
-            vu.dossier = f->DossierExercice;
-            f->MenuFermer->trigger();
-        });
+        support::RegarderPuisFermer(
+            this, vu, principale, [] { return FormGrapheDesLiaisons; },
+            [&vu](TFormGrapheDesLiaisons &f) {
+                vu.nbrCe = f.NbrCe;
+                vu.dossier = f.DossierExercice;
+            });
     }
 
 private slots:

@@ -5,6 +5,7 @@
 // empties.
 
 #include "FixturePresentation.h"
+#include "tests/commun/FenetreVue.h"
 
 #include "app/Principale.h"
 #include "platform/Dialogues.h"
@@ -41,25 +42,19 @@ private slots:
         principale.Mecanisme(1).ElementMenu->trigger();
         QVERIFY(principale.MenuPresentation->isEnabled());
 
-        struct Vu
+        struct Vu : support::FenetreVue
         {
-            bool ouverte = false, visible = false, modale = false, proprietaire = false, description = false;
+            bool description = false;
             int nbPieces = -1;
             QString dossier;
         } vu;
-        QTimer::singleShot(0, this, [&] {
-            TFormPresentation *f = FormPresentation;
-            if (!f)
-                return;
-            vu.ouverte = true;
-            vu.visible = f->isVisible();
-            vu.modale = f->windowModality() != Qt::NonModal;
-            vu.proprietaire = f->parentWidget() == &principale;
-            vu.nbPieces = f->NbPieces;
-            vu.dossier = f->DossierExercice;
-            vu.description = f->PageControl1->currentWidget() == f->TabSheet1;
-            f->MenuFermer->trigger();
-        });
+        support::RegarderPuisFermer(
+            this, vu, principale, [] { return FormPresentation; },
+            [&vu](TFormPresentation &f) {
+                vu.nbPieces = f.NbPieces;
+                vu.dossier = f.DossierExercice;
+                vu.description = f.PageControl1->currentWidget() == f.TabSheet1;
+            });
         principale.MenuPresentation->trigger();
         QVERIFY(vu.ouverte);
         QVERIFY(vu.visible);
