@@ -108,33 +108,65 @@ void dessinerBulles(QPainter &p, const Description &d, bool lisse)
     for (const Piece &piece : d.pieces) {
         const QPointF cible = piece.repere, centre = piece.bulle;
         const QLineF ligne(centre, cible);
-        const QPointF bord = ligne.pointAt(13.0 / ligne.length());
+        const QPointF bord = ligne.pointAt(rayonBulle / ligne.length());
         p.setPen(stylo(1));
         p.drawLine(bord, cible);
         p.setBrush(Qt::black);
         p.drawEllipse(cible, 2.5, 2.5);
         p.setBrush(Qt::white);
-        p.drawEllipse(centre, 13, 13);
-        p.drawText(QRectF(centre.x() - 13, centre.y() - 13, 26, 26), Qt::AlignCenter, QString::number(piece.numero));
+        p.drawEllipse(centre, rayonBulle, rayonBulle);
+        p.drawText(QRectF(centre.x() - rayonBulle, centre.y() - rayonBulle, 2 * rayonBulle, 2 * rayonBulle),
+                   Qt::AlignCenter, QString::number(piece.numero));
     }
     p.setBrush(Qt::NoBrush);
 }
 
 void dessinerCartouche(QPainter &p, const Description &d, bool lisse)
 {
-    // Bottom right corner of the sheet, 300 × 72.
-    const double x = d.taille.width() - 310, y = d.taille.height() - 80;
+    // Title on top; below it the view, the scale, the sheet's format and the
+    // symbol of the projection method.
+    const QRectF cadre = cadreCartouche(d);
+    const double x = cadre.left(), y = cadre.top(), haut = 32;
+    const double colonnes[] = {150, 90, 40, 80};
     p.setPen(stylo(2));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(x, y, 300, 72));
+    p.drawRect(cadre);
     p.setPen(stylo(1));
-    p.drawLine(QPointF(x, y + 32), QPointF(x + 300, y + 32));
-    p.drawLine(QPointF(x + 170, y + 32), QPointF(x + 170, y + 72));
+    p.drawLine(QPointF(x, y + haut), QPointF(cadre.right(), y + haut));
+    QList<QRectF> cases;
+    double gauche = x;
+    for (double largeur : colonnes) {
+        cases.append(QRectF(gauche, y + haut, largeur, cadre.height() - haut));
+        gauche += largeur;
+        if (gauche < cadre.right() - 1)
+            p.drawLine(QPointF(gauche, y + haut), QPointF(gauche, cadre.bottom()));
+    }
     p.setFont(police(17, true, lisse));
-    p.drawText(QRectF(x, y, 300, 32), Qt::AlignCenter, d.titre);
+    p.drawText(QRectF(x, y, cadre.width(), haut), Qt::AlignCenter, d.titre);
     p.setFont(police(13, false, lisse));
-    p.drawText(QRectF(x + 8, y + 32, 162, 40), Qt::AlignVCenter | Qt::AlignLeft, d.vue);
-    p.drawText(QRectF(x + 170, y + 32, 130, 40), Qt::AlignCenter, d.echelle);
+    p.drawText(cases[0].adjusted(8, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, d.vue);
+    p.drawText(cases[1], Qt::AlignCenter, d.echelle);
+    p.setFont(police(15, true, lisse));
+    p.drawText(cases[2], Qt::AlignCenter, d.format);
+    dessinerSymboleProjection(p, cases[3]);
+}
+
+void dessinerSymboleProjection(QPainter &p, const QRectF &cadre)
+{
+    // The European method (first angle): a truncated cone seen from the front,
+    // and on its right its view from the left, two circles, the small end's
+    // facing the viewer.
+    const double petit = 6, grand = 12, longueur = 24, ecart = 9;
+    const double largeur = longueur + ecart + 2 * grand;
+    const double x = cadre.center().x() - largeur / 2, cy = cadre.center().y();
+    const QPointF centre(x + longueur + ecart + grand, cy);
+    p.setPen(stylo(1.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolygon(QPolygonF({{x, cy - petit}, {x + longueur, cy - grand}, {x + longueur, cy + grand}, {x, cy + petit}}));
+    p.drawEllipse(centre, grand, grand);
+    p.drawEllipse(centre, petit, petit);
+    traitAxe(p, QPointF(x - 4, cy), QPointF(centre.x() + grand + 4, cy), 1);
+    traitAxe(p, QPointF(centre.x(), cy - grand - 4), QPointF(centre.x(), cy + grand + 4), 1);
 }
 
 QList<int> toutesLesFormes(const Description &d)
@@ -203,7 +235,19 @@ QImage tramePieces(const Mecanisme &m)
     QList<QColor> c;
     for (int z = 0; z < m.decoupage().zones.size(); ++z)
         c.append(clePiece(m.pieceDeZone(z)));
-    return trame(m, c);
+    // The presentation answers a click on a part's number as on the part: each
+    // balloon, its circle and its inside (not its leader), in its part's key.
+    QImage image = trame(m, c).convertToFormat(QImage::Format_RGB32);
+    QPainter p(&image);
+    trace::preparer(p);
+    p.setPen(Qt::NoPen);
+    const QList<Piece> &pieces = m.d().pieces;
+    for (int i = 0; i < pieces.size(); ++i) {
+        p.setBrush(clePiece(i));
+        p.drawEllipse(QPointF(pieces[i].bulle), rayonBulleCle, rayonBulleCle);
+    }
+    p.end();
+    return image.convertToFormat(QImage::Format_RGB888);
 }
 
 QImage trameClasses(const Mecanisme &m)

@@ -20,6 +20,7 @@ QList<int> toutesLesFormes(const Description &d);
 void dessinerSection(QPainter &p, const Description &d, const QList<int> &formes, const StyleDessin &style);
 void dessinerBulles(QPainter &p, const Description &d, bool lisse);
 void dessinerCartouche(QPainter &p, const Description &d, bool lisse);
+void dessinerSymboleProjection(QPainter &p, const QRectF &cadre);
 
 QImage plan(const Mecanisme &m);                                    // the technical drawing
 QImage trame(const Mecanisme &m, const QList<QColor> &couleurZone); // zones filled with the given colours

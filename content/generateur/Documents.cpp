@@ -135,9 +135,8 @@ void ecrireExplication(const Mecanisme &m, const QString &dossier)
                       .arg(p.numero)
                       .arg(p.nombre)
                       .arg(echapper(p.designation), echapper(p.matiere), echapper(p.observation));
-    QString classes;
-    for (const Classe &c : d.classes)
-        classes += QStringLiteral("<li>%1</li>\n").arg(echapper(c.information));
+    // The page tells what the mechanism is for and how it is used; it names no
+    // equivalence class and no joint, which the later exercises ask the pupil to find.
     const QString corps = QStringLiteral(R"(<h1>%1</h1>
 %2
 <img src="%3" alt="Coupe longitudinale : %1">
@@ -147,17 +146,10 @@ void ecrireExplication(const Mecanisme &m, const QString &dossier)
 <table>
 <tr><th>Repère</th><th>Nombre</th><th>Désignation</th><th>Matière</th><th>Observation</th></tr>
 %5</table>
-<p>Dans l'onglet «&nbsp;Dessin technique&nbsp;», cliquer sur une pièce affiche sa ligne de la nomenclature.</p>
-<h2>Pour aller plus loin</h2>
-<p>Les pièces qui restent immobiles les unes par rapport aux autres forment une classe d'équivalence. Ce
-mécanisme en compte %6&nbsp;:</p>
-<ul>
-%7</ul>
-<p><a href="../graphe_des_liaisons/aide/aide.htm">Le graphe des liaisons et l'hyperstatisme de ce mécanisme</a></p>
+<p>Dans l'onglet «&nbsp;Dessin technique&nbsp;», cliquer sur le numéro d'une pièce, ou sur la pièce
+elle-même, affiche sa ligne de la nomenclature.</p>
 )")
-                              .arg(echapper(d.nom), d.textes.presentation, d.image, d.textes.fonctionnement, lignes)
-                              .arg(d.classes.size())
-                              .arg(classes);
+                              .arg(echapper(d.nom), d.textes.presentation, d.image, d.textes.fonctionnement, lignes);
     enregistrerTexte(dossier + QStringLiteral("explication.htm"), page(d.nom, corps).toUtf8());
 }
 

@@ -13,12 +13,14 @@ namespace {
 constexpr int axe = 330;
 constexpr int rayonVis = 18;
 
-// Countersunk screw holding a jaw plate; the head lies in the plate's face at x
-// and the shank goes into the jaw in direction sens (+1 right, -1 left).
+// Countersunk screw M6-25 holding a jaw plate (the drawing at 1:2 on its A4
+// sheet: 1 mm is 1.65 pixels): the head, Ø 12, lies in the plate's face at x and
+// the shank, 25 mm long head included, goes into the jaw in direction sens (+1
+// right, -1 left).
 QPainterPath visFraisee(int x, int y, int sens)
 {
-    return poly({{double(x), y - 9.0}, {x + 9.0 * sens, y - 5.0}, {x + 66.0 * sens, y - 5.0},
-                 {x + 66.0 * sens, y + 5.0}, {x + 9.0 * sens, y + 5.0}, {double(x), y + 9.0}});
+    return poly({{double(x), y - 10.0}, {x + 5.0 * sens, y - 5.0}, {x + 41.0 * sens, y - 5.0},
+                 {x + 41.0 * sens, y + 5.0}, {x + 5.0 * sens, y + 5.0}, {double(x), y + 10.0}});
 }
 
 enum NumeroPiece { corps, morsMobile, vis, levier, embout, morsRapporte, visFixation, bague, goupille };
@@ -32,7 +34,7 @@ pendant qu'on la travaille&nbsp;: sciage, limage, perçage, taraudage&nbsp;… L
 le mors fixe, qui fait partie du corps de l'étau, et le mors mobile, que l'on rapproche ou que l'on écarte en
 tournant un levier.</p>)");
     t.fonctionnement = QStringLiteral(R"(<p>Le corps&nbsp;1, fixé sur l'établi par sa semelle, porte le mors fixe. Le
-mors mobile&nbsp;2 est guidé en translation par la glissière du corps&nbsp;: il ne peut que glisser, sans tourner.
+mors mobile&nbsp;2 est guidé en translation par le rail du corps&nbsp;: il ne peut que glisser, sans tourner.
 Chaque mors reçoit un mors rapporté&nbsp;6 en acier trempé, fixé par deux vis à tête fraisée&nbsp;7&nbsp;: ce sont
 eux qui touchent la pièce à serrer. Quand ils sont usés, on les change sans changer l'étau.</p>
 <p>L'utilisateur tourne la vis de manœuvre&nbsp;3 à l'aide du levier&nbsp;4, qui coulisse dans la tête de la
@@ -68,7 +70,8 @@ externe (la rotation de la vis, qui fait avancer le mors) et deux mobilités int
 tourne dans la tête de la vis), h = 1 + 2 + 19 − 18 = 4&nbsp;: l'étau est hyperstatique d'ordre 4. C'est pourquoi
 le taraudage du corps et la glissière doivent être bien alignés.</p>
 <p>Dans le plan du dessin, le pivot, vu de face, a 3 inconnues et les autres liaisons 2&nbsp;: is = 2 + 2 + 3 + 2 = 9.
-Avec la rotation de la vis (me = 1) et le glissement du levier dans la tête de la vis (mi = 1),
+Dans ce plan, la rotation de la vis n'est pas un mouvement du dessin&nbsp;: la mobilité utile est la translation
+du mors mobile, que la vis fait avancer (me = 1). Avec le glissement du levier dans la tête de la vis (mi = 1),
 h = 1 + 1 + 9 − 3 × 3 = 2&nbsp;: même dans le plan, le mors mobile est guidé deux fois.</p>)");
     return t;
 }
@@ -90,7 +93,7 @@ Description description()
         {1, QStringLiteral("Corps"), 1, QStringLiteral("EN-GJL-250"),
          QStringLiteral("Mors fixe venu de fonderie, semelle fixée sur l'établi"), {720, 420}, {850, 400}},
         {2, QStringLiteral("Mors mobile"), 1, QStringLiteral("EN-GJL-250"),
-         QStringLiteral("Guidé en translation sur la glissière du corps"), {340, 220}, {300, 70}},
+         QStringLiteral("Guidé en translation sur le rail du corps"), {340, 220}, {300, 70}},
         {3, QStringLiteral("Vis de manœuvre"), 1, QStringLiteral("C35"),
          QStringLiteral("Filetage trapézoïdal Tr 22 × 5"), {540, 322}, {540, 210}},
         {4, QStringLiteral("Levier de manœuvre"), 1, QStringLiteral("S235"),
@@ -100,11 +103,11 @@ Description description()
         {6, QStringLiteral("Mors rapporté"), 2, QStringLiteral("C45"),
          QStringLiteral("Trempé, face de serrage striée"), {630, 150}, {600, 70}},
         {7, QStringLiteral("Vis à tête fraisée"), 4, QStringLiteral("Acier classe 8.8"),
-         QStringLiteral("M6 – 16, fixe un mors rapporté"), {624, 250}, {560, 270}},
+         QStringLiteral("M6-25, fixe un mors rapporté"), {624, 250}, {560, 270}},
         {8, QStringLiteral("Bague d'arrêt"), 1, QStringLiteral("C35"),
          QStringLiteral("Arrête la vis en translation dans le mors mobile"), {452, 303}, {490, 160}},
         {9, QStringLiteral("Goupille élastique"), 1, QStringLiteral("Acier à ressort"),
-         QStringLiteral("Ø 5 × 40, lie la bague d'arrêt à la vis"), {435, 330}, {500, 372}},
+         QStringLiteral("Ø 6 × 40, lie la bague d'arrêt à la vis"), {435, 330}, {500, 372}},
     };
     d.classes = {
         {QStringLiteral("Bâti"),
@@ -122,7 +125,7 @@ Description description()
     // mobile jaw and screw (head on one face, stop collar on the other); sliding
     // pivot of the handle in the screw's head, its axis vertical on the drawing.
     d.liaisons = {
-        {1, 2, 2, 1, 0},
+        {2, 1, 2, 1, 0},
         {1, 3, 3, 1, 0},
         {2, 3, 1, 1, 0},
         {3, 4, 4, 1, 90},
@@ -136,9 +139,9 @@ Description description()
     f.append({morsMobile, classeMorsMobile,
               rect(280, 130, 410, 390).united(rect(280, 366, 420, 390)).subtracted(rect(280, h, 420, b)),
               135, 9});
-    // The jaw's lip that hooks under the body's slideway, seen beyond the
-    // section plane: not cut, so not hatched.
-    f.append({morsMobile, classeMorsMobile, rect(280, 450, 420, 468), 0, 0});
+    // The jaw's lip that hooks under the body's rail: the section plane cuts it,
+    // so it carries the jaw's hatching.
+    f.append({morsMobile, classeMorsMobile, rect(280, 450, 420, 468), 135, 9});
     f.append({morsRapporte, bati, rect(620, 140, 640, 290), 45, 4});
     f.append({morsRapporte, classeMorsMobile, rect(410, 140, 430, 290), 45, 4});
     for (int y : {180, 250}) {
@@ -150,7 +153,7 @@ Description description()
                                     {790.0, b - 4.0}, {786.0, double(b)}, {280.0, double(b)}});
     f.append({vis, classeVis, tete.united(tige).subtracted(rect(232, 290, 248, 370)), 0, 0});
     f.append({bague, classeVis, rect(410, 298, 460, 362).subtracted(rect(400, h, 470, b)), 45, 5});
-    f.append({goupille, classeVis, cercle(QPointF(435, axe), 6), 135, 3});
+    f.append({goupille, classeVis, cercle(QPointF(435, axe), 5), 135, 3});
     f.append({levier, classeLevier, rect(232, 150, 248, 510), 0, 0});
     f.append({embout, classeLevier, cercle(QPointF(240, 150), 14), 45, 4});
     f.append({embout, classeLevier, cercle(QPointF(240, 510), 14), 45, 4});
@@ -165,8 +168,8 @@ Description description()
         if (forme.piece != visFixation) continue;
         const QRectF b = forme.contour.boundingRect();
         const double y = b.center().y();
-        d.traitsFins.append({visFixation, QLineF(b.left() + 9, y - 3.5, b.right() - 9, y - 3.5)});
-        d.traitsFins.append({visFixation, QLineF(b.left() + 9, y + 3.5, b.right() - 9, y + 3.5)});
+        d.traitsFins.append({visFixation, QLineF(b.left() + 6, y - 3.5, b.right() - 6, y - 3.5)});
+        d.traitsFins.append({visFixation, QLineF(b.left() + 6, y + 3.5, b.right() - 6, y + 3.5)});
     }
     d.axes = {
         {vis, QLineF(188, 330, 806, 330)},

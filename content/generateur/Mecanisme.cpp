@@ -199,11 +199,70 @@ void verifier(const Description &d)
             erreur(QStringLiteral("liaison du graphe corrigé incomplète"));
 }
 
+// A balloon lies on the paper, clear of the parts, of the other balloons and of
+// the title block, so that its whole disc answers for its part in the key.
+void verifierBulles(const Description &d)
+{
+    const double marge = rayonBulleCle + 1;
+    for (int i = 0; i < d.pieces.size(); ++i) {
+        const QPointF c = d.pieces[i].bulle;
+        auto erreur = [&](const QString &quoi) {
+            throw ErreurGeneration(
+                QStringLiteral("%1 : la bulle %2 couvre %3").arg(d.dossier).arg(d.pieces[i].numero).arg(quoi));
+        };
+        const QPainterPath disque = cercle(c, marge);
+        if (!QRectF(QPointF(0, 0), QSizeF(d.taille)).adjusted(marge, marge, -marge, -marge).contains(c))
+            erreur(QStringLiteral("le bord de la feuille"));
+        if (disque.intersects(cadreCartouche(d)))
+            erreur(QStringLiteral("le cartouche"));
+        for (const Forme &f : d.formes)
+            if (disque.intersects(f.contour))
+                erreur(QStringLiteral("la pièce %1").arg(d.pieces[f.piece].numero));
+        for (int j = 0; j < i; ++j)
+            if (QLineF(c, d.pieces[j].bulle).length() < 2 * marge)
+                erreur(QStringLiteral("la bulle %1").arg(d.pieces[j].numero));
+    }
+}
+
+// A turning class sweeps, in the cutting plane, the circle reached by its cut
+// parts; a part of the bâti cut in that plane inside it would stop the motion.
+void verifierRotations(const Description &d)
+{
+    for (const Rotation &r : d.rotations) {
+        if (r.classe <= 0 || r.classe >= d.classes.size())
+            throw ErreurGeneration(d.dossier + QStringLiteral(" : rotation d'une classe hors de la liste"));
+        double rayon = 0;
+        for (const Forme &f : d.formes) {
+            if (f.classe != r.classe || f.auDelaDuPlan)
+                continue;
+            for (const QPolygonF &polygone : f.contour.toFillPolygons())
+                for (const QPointF &q : polygone)
+                    rayon = qMax(rayon, QLineF(r.centre, q).length());
+        }
+        const QPainterPath balaye = cercle(r.centre, rayon);
+        for (const Forme &f : d.formes)
+            if (f.classe == 0 && !f.auDelaDuPlan && balaye.intersects(f.contour))
+                throw ErreurGeneration(QStringLiteral("%1 : la pièce %2 du bâti est dans le cercle balayé par la "
+                                                      "classe %3 dans le plan de coupe")
+                                           .arg(d.dossier)
+                                           .arg(d.pieces[f.piece].numero)
+                                           .arg(d.classes[r.classe].nom));
+    }
+}
+
 } // namespace
+
+QRectF cadreCartouche(const Description &d)
+{
+    // Bottom right corner of the sheet.
+    return QRectF(d.taille.width() - 370, d.taille.height() - 80, 360, 72);
+}
 
 Mecanisme::Mecanisme(Description description) : m_description(std::move(description))
 {
     verifier(m_description);
+    verifierBulles(m_description);
+    verifierRotations(m_description);
 }
 
 const Decoupage &Mecanisme::decoupage() const

@@ -11,6 +11,7 @@
 #include <QPainterPath>
 #include <QPoint>
 #include <QPointF>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 #include <memory>
@@ -48,6 +49,15 @@ struct Forme
     QPainterPath contour;
     double angleHachure; // degrees
     double pasHachure;   // 0: not hatched (shafts, screws, pins cut along their axis)
+    bool auDelaDuPlan = false; // lies beyond the cutting plane: seen, not cut, never hatched
+};
+
+// A class turning about an axis perpendicular to the drawing: in the cutting
+// plane, no part of the bâti may lie in the circle its cut parts sweep.
+struct Rotation
+{
+    int classe; // index in classes
+    QPointF centre;
 };
 
 // A thin line (thread root, hidden edge of a thread) seen only where a shape of
@@ -66,7 +76,9 @@ struct Axe
 };
 
 // A joint of the correct graph, classes numbered from 1; vue and rotation are
-// those of the symbol in the kinematic diagram drawn over the section.
+// those of the symbol in the kinematic diagram drawn over the section. ce1 takes
+// the symbol's first side (the box, the bore, the nut, the socket), ce2 its
+// second (the rail, the shaft, the screw, the ball).
 struct Liaison
 {
     int ce1, ce2, type, vue, rotation;
@@ -90,6 +102,7 @@ struct Description
     QString titre;   // title block, in capitals
     QString vue;     // title block: which view
     QString echelle; // title block: scale
+    QString format = QStringLiteral("A4"); // title block: the sheet the drawing is printed on
     QString image;   // file name of the drawing shown by the description page
     QSize taille;
     double echelleClasses = 0.42; // one scale for every class picture of the graph
@@ -99,8 +112,12 @@ struct Description
     QList<TraitFin> traitsFins;
     QList<Axe> axes;
     QList<Liaison> liaisons;
+    QList<Rotation> rotations;
     Textes textes;
 };
+
+// Where the title block lies on the sheet.
+QRectF cadreCartouche(const Description &d);
 
 // One connected area of a piece on the drawing.
 struct Zone
@@ -134,6 +151,10 @@ private:
     Description m_description;
     mutable std::shared_ptr<const Decoupage> m_decoupage;
 };
+
+// Radius of a numbered balloon on the drawing, and of the disc that stands for
+// it in the presentation's key picture (its outline included).
+constexpr double rayonBulle = 13, rayonBulleCle = 14.5;
 
 // Key colours of the pieces (presentation) and of the classes (kinematic diagram).
 QColor clePiece(int piece);

@@ -1,7 +1,10 @@
-// The piston pump: a crank disc turned by its handle drives, through the
-// connecting rod, a piston along the cylinder of the body. The section is drawn
-// in the plane of the motion: the three pivots are seen along their axes, the
-// piston's axis lies along x.
+// The piston pump: a crank turned by its handle drives, through the connecting
+// rod, a piston along the cylinder of the body. The three pivots are seen along
+// their axes, the piston's axis lies along x. The cutting plane holds the
+// cylinder's axis and the rod; the crank, its handle and the body's bearing
+// with its bush lie behind that plane (the crank pin reaches forward from the
+// crank into the rod) and are seen, not cut: nothing of the body in the cutting
+// plane lies in the circle that the crank pin sweeps.
 
 #include "PompePiston.h"
 
@@ -14,7 +17,7 @@ using namespace mecanisme;
 namespace {
 
 enum NumeroPiece {
-    corps, coussinet, culasse, visChc, plateau, maneton, poignee, bielle, bague, piston, axePiston, segment
+    corps, coussinet, culasse, visChc, manivelle, maneton, poignee, bielle, bague, piston, axePiston, segment
 };
 enum NumeroClasse { bati, classeManivelle, classeBielle, classePiston };
 
@@ -25,15 +28,17 @@ const QPointF P(O.x() + rayonManivelle * std::cos(qDegreesToRadians(angle)),
                 O.y() - rayonManivelle * std::sin(qDegreesToRadians(angle)));  // crank pin
 const QPointF Q(P.x() + std::sqrt(longueurBielle * longueurBielle - (O.y() - P.y()) * (O.y() - P.y())),
                 O.y());                     // piston pin
-const QPointF H(O.x() + 78 * std::cos(qDegreesToRadians(angle + 150)),
-                O.y() - 78 * std::sin(qDegreesToRadians(angle + 150)));  // handle
+const QPointF H(O.x() + 62 * std::cos(qDegreesToRadians(angle + 180)),
+                O.y() - 62 * std::sin(qDegreesToRadians(angle + 180)));  // handle, at the crank's far end
 
-// Socket-head screw holding the cylinder head, at height y.
+// Socket-head screw CHc M8-40 holding the cylinder head, at height y (the
+// drawing at 1:2 on its A4 sheet: 1 mm is 1.65 pixels): shank Ø 8, 40 mm under
+// the head, head Ø 13 × 8.
 QPainterPath visTeteCylindrique(double y)
 {
     // The shank goes a little into the head, so that no seam is left where the
     // head bears on the cylinder head.
-    return rect(628, y - 5, 714, y + 5).united(rect(710, y - 10, 726, y + 10));
+    return rect(624, y - 6.6, 694, y + 6.6).united(rect(690, y - 10.7, 703, y + 10.7));
 }
 
 Textes textes()
@@ -41,21 +46,25 @@ Textes textes()
     Textes t;
     t.presentation = QStringLiteral(R"(<p>Cette pompe à piston aspire un liquide et le refoule sous pression, comme
 les anciennes pompes à eau des jardins ou les petits compresseurs. On la fait fonctionner à la main en tournant
-la poignée du plateau-manivelle&nbsp;: à chaque tour, le piston fait un aller et retour dans le cylindre.</p>)");
+la poignée de la manivelle&nbsp;: à chaque tour, le piston fait un aller et retour dans le cylindre.</p>)");
     t.fonctionnement = QStringLiteral(R"(<p>Le corps&nbsp;1 est la pièce principale&nbsp;: il porte le palier de la
-manivelle, le cylindre et la semelle qui le fixe. Le plateau-manivelle&nbsp;5 tourne dans le coussinet en
-bronze&nbsp;2, emmanché dans le palier du corps. On le fait tourner avec la poignée&nbsp;7. Le maneton&nbsp;6, emmanché
-dans le plateau loin de son axe, décrit un cercle.</p>
+manivelle, le cylindre et la semelle qui le fixe. L'arbre de la manivelle&nbsp;5 tourne dans le coussinet en
+bronze&nbsp;2, emmanché dans le palier du corps. On la fait tourner avec la poignée&nbsp;7, au bout de son bras. Le
+maneton&nbsp;6, emmanché au bout de l'autre bras, décrit un cercle.</p>
 <p>La bielle&nbsp;8 relie le maneton au piston. Ses deux têtes reçoivent une bague en bronze&nbsp;9 qui tourne sur
-le maneton d'un côté et sur l'axe de piston&nbsp;11 de l'autre. Ainsi le mouvement de rotation du plateau est
+le maneton d'un côté et sur l'axe de piston&nbsp;11 de l'autre. Ainsi le mouvement de rotation de la manivelle est
 transformé en mouvement de translation alternatif du piston&nbsp;10&nbsp;: c'est le système bielle-manivelle.</p>
 <p>Le piston coulisse dans le cylindre du corps. Les deux segments&nbsp;12 font l'étanchéité entre le piston et le
 cylindre. Quand le piston recule, il aspire le liquide dans la chambre de la culasse&nbsp;3&nbsp;; quand il avance,
 il le refoule. Les clapets qui laissent entrer et sortir le liquide sont dans la culasse, hors du plan de
 coupe&nbsp;: ils ne sont pas dessinés. La culasse est fixée sur le corps par quatre vis&nbsp;4.</p>)");
-    t.aideDecodage = QStringLiteral(R"(<li>Les axes, le maneton et la poignée sont coupés perpendiculairement à leur
-axe&nbsp;: on voit des disques hachurés.</li>
-<li>Le plateau-manivelle apparaît en deux morceaux&nbsp;: le disque et son arbre au centre du coussinet.</li>
+    t.aideDecodage = QStringLiteral(R"(<li>Le plan de coupe passe par l'axe du cylindre et par la bielle. La
+manivelle, sa poignée, le coussinet et le palier du corps sont derrière ce plan&nbsp;: ils sont vus, dessinés
+sans hachures.</li>
+<li>Le maneton et l'axe de piston sont coupés perpendiculairement à leur axe&nbsp;: on voit des disques
+hachurés.</li>
+<li>Le corps apparaît en plusieurs morceaux&nbsp;: coupé autour du cylindre et dans la semelle, vu autour du
+palier.</li>
 <li>Les segments sont logés dans les gorges du piston, en haut et en bas de la coupe.</li>
 )");
     t.aideClasses = QStringLiteral(R"(<li>Pendant un tour de manivelle, suivez chaque pièce&nbsp;: lesquelles tournent
@@ -64,10 +73,10 @@ autour de l'axe du palier, lesquelles vont et viennent, laquelle fait les deux �
 )");
     t.aideGraphe = QStringLiteral(R"(<h2>Les liaisons</h2>
 <ul>
-<li>Bâti et manivelle&nbsp;: pivot, le plateau tourne dans le coussinet du corps.</li>
+<li>Bâti et manivelle&nbsp;: pivot, l'arbre de la manivelle tourne dans le coussinet du corps.</li>
 <li>Manivelle et bielle&nbsp;: pivot, autour du maneton.</li>
 <li>Bielle et piston&nbsp;: pivot, autour de l'axe de piston.</li>
-<li>Piston et bâti&nbsp;: pivot glissant, le piston coulisse et peut tourner dans le cylindre.</li>
+<li>Piston et bâti&nbsp;: pivot glissant, le piston coulisse dans le cylindre&nbsp;; seul, il pourrait aussi y tourner.</li>
 </ul>
 <h2>Une boucle fermée&nbsp;: plan ou espace&nbsp;?</h2>
 <p>Les quatre liaisons forment une boucle&nbsp;: bâti, manivelle, bielle, piston, et retour au bâti. Dans ce cas le
@@ -76,12 +85,13 @@ résultat dépend de la façon dont on regarde le mécanisme.</p>
 sa vue de face (2 inconnues)&nbsp;: is = 2 + 2 + 2 + 2 = 8, n = 3, et il y a une seule mobilité, la rotation de la
 manivelle&nbsp;: h = 1 + 0 + 8 − 3 × 3 = 0. Le mécanisme est isostatique dans le plan.</p>
 <p><b>Dans l'espace</b>, chaque pivot a 5 inconnues et le pivot glissant 4&nbsp;: is = 5 + 5 + 5 + 4 = 19. Il y a
-toujours la mobilité utile (me = 1), et une mobilité interne&nbsp;: le piston peut tourner sur lui-même dans le
-cylindre sans rien changer (mi = 1). h = 1 + 1 + 19 − 6 × 3 = 3&nbsp;: le mécanisme est hyperstatique d'ordre 3.</p>
-<p>Pourquoi&nbsp;? Dans l'espace, les trois axes des pivots doivent être exactement parallèles, et perpendiculaires
-à l'axe du cylindre. Le calcul dit qu'il faut imposer trois conditions de position à la fabrication. Si
-elles ne sont pas respectées, les pièces forcent. C'est pourquoi on usine avec précision l'alésage du palier et
-celui du cylindre, ou on laisse un peu de jeu dans les liaisons.</p>)");
+toujours la mobilité utile (me = 1). Le piston ne peut pas tourner sur lui-même dans le cylindre&nbsp;: il
+entraînerait la bielle autour de l'axe du cylindre, ce que le pivot du maneton interdit. Il n'y a donc pas de
+mobilité interne (mi = 0)&nbsp;: h = 1 + 0 + 19 − 6 × 3 = 2&nbsp;; le mécanisme est hyperstatique d'ordre 2.</p>
+<p>Pourquoi&nbsp;? Dans l'espace, les axes des trois pivots doivent être exactement parallèles entre eux et
+perpendiculaires à l'axe du cylindre&nbsp;: le calcul dit qu'il faut imposer deux conditions de position à la
+fabrication. Si elles ne sont pas respectées, les pièces forcent. C'est pourquoi on usine avec précision
+l'alésage du palier et celui du cylindre, ou on laisse un peu de jeu dans les liaisons.</p>)");
     return t;
 }
 
@@ -100,28 +110,33 @@ Description description()
     d.taille = QSize(900, 600);
     d.echelleClasses = 0.6;
     const QPoint p = P.toPoint(), q = Q.toPoint(), h = H.toPoint();
+    // Points of the crank's arm toward its handle and of the bush's collar that
+    // no other part hides.
+    const QPointF brasPoignee = O + (H - O) * 0.62;
+    const QPointF coussinetVu(O.x() + 27 * std::cos(qDegreesToRadians(135.0)),
+                              O.y() - 27 * std::sin(qDegreesToRadians(135.0)));
     d.pieces = {
         {1, QStringLiteral("Corps"), 1, QStringLiteral("EN-GJL-250"),
          QStringLiteral("Cylindre, palier et semelle venus de fonderie"), {470, 485}, {470, 555}},
         {2, QStringLiteral("Coussinet"), 1, QStringLiteral("CuSn8"),
-         QStringLiteral("Emmanché à force dans le palier du corps"), {200, 276}, {120, 175}},
+         QStringLiteral("Emmanché à force dans le palier du corps"), coussinetVu.toPoint(), {120, 175}},
         {3, QStringLiteral("Culasse"), 1, QStringLiteral("EN AW-2017"),
-         QStringLiteral("Ferme le cylindre, porte les clapets (hors du plan de coupe)"), {690, 300}, {790, 300}},
+         QStringLiteral("Ferme le cylindre, porte les clapets (hors du plan de coupe)"), {680, 300}, {790, 300}},
         {4, QStringLiteral("Vis à tête cylindrique"), 4, QStringLiteral("Acier classe 8.8"),
-         QStringLiteral("CHc M8 – 40, fixent la culasse sur le corps"), {718, 205}, {790, 190}},
-        {5, QStringLiteral("Plateau-manivelle"), 1, QStringLiteral("C45"),
-         QStringLiteral("Arbre et plateau d'une seule pièce"), {150, 240}, {60, 175}},
+         QStringLiteral("CHc M8-40, fixent la culasse sur le corps"), {697, 205}, {790, 190}},
+        {5, QStringLiteral("Manivelle"), 1, QStringLiteral("C45"),
+         QStringLiteral("Arbre et bras d'une seule pièce"), brasPoignee.toPoint(), {60, 300}},
         {6, QStringLiteral("Maneton"), 1, QStringLiteral("C45"),
-         QStringLiteral("Emmanché à force dans le plateau"), p, {p.x(), 150}},
+         QStringLiteral("Emmanché à force dans la manivelle"), p, {p.x(), 150}},
         {7, QStringLiteral("Poignée"), 1, QStringLiteral("Hêtre"),
-         QStringLiteral("Vissée sur le plateau"), h, {45, 370}},
+         QStringLiteral("Vissée au bout du bras de la manivelle"), h, {60, 420}},
         {8, QStringLiteral("Bielle"), 1, QStringLiteral("C35"),
-         QStringLiteral("Transforme la rotation du plateau en translation du piston"),
+         QStringLiteral("Transforme la rotation de la manivelle en translation du piston"),
          ((P + Q) / 2).toPoint(), {372, 160}},
         {9, QStringLiteral("Bague"), 2, QStringLiteral("CuSn8"),
          QStringLiteral("Emmanchée dans une tête de la bielle"), {q.x(), q.y() - 11}, {470, 160}},
         {10, QStringLiteral("Piston"), 1, QStringLiteral("EN AW-4032"),
-         QStringLiteral("Coulisse et peut tourner dans le cylindre"), {510, 264}, {565, 160}},
+         QStringLiteral("Coulisse dans le cylindre"), {510, 264}, {565, 160}},
         {11, QStringLiteral("Axe de piston"), 1, QStringLiteral("C45 trempé"),
          QStringLiteral("Monté serré dans le piston"), q, {430, 430}},
         {12, QStringLiteral("Segment"), 2, QStringLiteral("EN-GJL-200"),
@@ -130,7 +145,7 @@ Description description()
     d.classes = {
         {QStringLiteral("Bâti"), QStringLiteral("Bâti : corps 1, coussinet 2, culasse 3 et vis 4"), QColor(0, 0, 255),
          {0, 0}},
-        {QStringLiteral("Manivelle"), QStringLiteral("Manivelle : plateau-manivelle 5, maneton 6 et poignée 7"),
+        {QStringLiteral("Manivelle"), QStringLiteral("Manivelle : manivelle 5, maneton 6 et poignée 7"),
          QColor(255, 0, 0), {0, 1}},
         {QStringLiteral("Bielle"), QStringLiteral("Bielle : bielle 8 et ses deux bagues 9"), QColor(0, 128, 0), {1, 1}},
         {QStringLiteral("Piston"), QStringLiteral("Piston : piston 10, axe de piston 11 et segments 12"),
@@ -140,23 +155,25 @@ Description description()
     // axis, in the "Droite" view; the piston's axis lies along x, in "Face".
     d.liaisons = {
         {1, 2, 1, 2, 0},  // pivot of the crank in the body's bearing
-        {2, 3, 1, 2, 0},  // pivot of the rod on the crank pin
+        {3, 2, 1, 2, 0},  // pivot of the rod's eye on the crank pin
         {3, 4, 1, 2, 0},  // pivot of the rod on the piston pin
-        {4, 1, 4, 1, 0},  // pivot glissant of the piston in the cylinder
+        {1, 4, 4, 1, 0},  // pivot glissant: the cylinder's bore on the piston
     };
 
     QList<Forme> &f = d.formes;
-    // The crank disc lies behind the body's bearing, which hides its middle.
-    f.append({plateau, classeManivelle, cercle(O, 95), 135, 9});
+    // Beyond the cutting plane, seen: the body's bearing and its column, the
+    // bush's collar, then the crank in front of them with its handle.
+    f.append({corps, bati, cercle(O, 46).united(rect(178, 300, 222, 470)), 0, 0, true});
+    f.append({coussinet, bati, cercle(O, 32), 0, 0, true});
+    f.append({manivelle, classeManivelle,
+              cercle(O, 22).united(barre(O, P, 24)).united(cercle(P, 19)).united(barre(O, H, 20)).united(cercle(H, 15)),
+              0, 0, true});
+    f.append({poignee, classeManivelle, cercle(H, 10), 0, 0, true});
     const QPainterPath bore = rect(335, 255, 650, 345);
     const QPainterPath cylindre = rect(335, 237, 650, 363).united(rect(620, 185, 650, 415)).subtracted(bore);
-    const QPainterPath palier = anneau(O, 28, 42).united(rect(180, 335, 220, 470));
     const QPainterPath pieds = rect(350, 363, 390, 470).united(rect(610, 363, 650, 470)).united(rect(90, 470, 690, 500));
-    f.append({corps, bati, cylindre.united(palier).united(pieds), 45, 9});
-    f.append({coussinet, bati, anneau(O, 20, 28), 135, 3});
-    f.append({plateau, classeManivelle, cercle(O, 20), 135, 9});
-    f.append({poignee, classeManivelle, cercle(H, 13), 45, 6});
-    f.append({culasse, bati, rect(650, 185, 710, 415).subtracted(rect(650, 275, 672, 325)), 135, 9});
+    f.append({corps, bati, cylindre.united(pieds), 45, 9});
+    f.append({culasse, bati, rect(650, 185, 690, 415).subtracted(rect(650, 275, 672, 325)), 135, 9});
     f.append({visChc, bati, visTeteCylindrique(205), 0, 0});
     f.append({visChc, bati, visTeteCylindrique(395), 0, 0});
     // The piston, open toward the crank, with its two ring grooves near the crown.
@@ -178,14 +195,15 @@ Description description()
 
     d.axes = {
         {corps, QLineF(320, O.y(), 735, O.y())},                   // axis of the cylinder
-        {plateau, QLineF(O.x() - 50, O.y(), O.x() + 50, O.y())},   // centre lines of the bearing
-        {plateau, QLineF(O.x(), O.y() - 50, O.x(), O.y() + 50)},
+        {manivelle, QLineF(O.x() - 50, O.y(), O.x() + 50, O.y())},   // centre lines of the bearing
+        {manivelle, QLineF(O.x(), O.y() - 50, O.x(), O.y() + 50)},
         {maneton, QLineF(P.x() - 30, P.y(), P.x() + 30, P.y())},
         {maneton, QLineF(P.x(), P.y() - 30, P.x(), P.y() + 30)},
         {axePiston, QLineF(Q.x(), Q.y() - 28, Q.x(), Q.y() + 28)},
-        {poignee, QLineF(H.x() - 20, H.y(), H.x() + 20, H.y())},
-        {poignee, QLineF(H.x(), H.y() - 20, H.x(), H.y() + 20)},
+        {poignee, QLineF(H.x() - 16, H.y(), H.x() + 16, H.y())},
+        {poignee, QLineF(H.x(), H.y() - 16, H.x(), H.y() + 16)},
     };
+    d.rotations = {{classeManivelle, O}};
     d.textes = textes();
     return d;
 }

@@ -36,11 +36,11 @@ perce. On l'ouvre en faisant glisser le mors mobile le long de la barre, puis on
 poignée.</p>)");
     t.fonctionnement = QStringLiteral(R"(<p>La barre&nbsp;1 porte à une extrémité le mors fixe&nbsp;2, lié à elle par
 deux rivets&nbsp;3. Le mors mobile&nbsp;4 entoure la barre&nbsp;: il peut glisser le long d'elle, mais ni tourner ni
-la quitter. C'est une liaison glissière. On l'approche à la main de la pièce à serrer.</p>
+la quitter. On l'approche à la main de la pièce à serrer.</p>
 <p>Le mors mobile reçoit l'écrou&nbsp;5, une bague en bronze taraudée, emmanchée à force. La vis de serrage&nbsp;6
 se visse dans cet écrou. Elle est manœuvrée par la poignée en bois&nbsp;7, goupillée sur la vis par la goupille
 élastique&nbsp;8&nbsp;: en tournant la poignée, on fait avancer la vis vers le mors fixe.</p>
-<p>Au bout de la vis, une boule (une rotule) porte le patin&nbsp;9. Le patin peut s'orienter dans tous les sens
+<p>Au bout de la vis, une boule porte le patin&nbsp;9. Le patin peut s'orienter dans tous les sens
 sur cette boule&nbsp;: il se pose bien à plat sur la pièce, même si elle n'est pas parallèle au mors fixe, et il
 ne tourne pas avec la vis, il n'abîme donc pas la pièce.</p>
 <p>Quand la vis pousse la pièce, le mors mobile est repoussé en arrière&nbsp;: il se met un peu de travers sur la
@@ -67,7 +67,7 @@ toujours isostatique, et le calcul le confirme.</p>
 rotation de la vis, et trois mobilités internes, les trois rotations du patin sur sa rotule&nbsp;:
 h = 2 + 3 + 13 − 6 × 3 = 0. Le serre-joint est isostatique.</p>
 <p>Dans le plan du dessin, chaque liaison n'a plus que 2 inconnues&nbsp;: is = 2 + 2 + 2 = 6. Les deux mobilités
-externes restent, et le patin ne peut plus que tourner autour de l'axe perpendiculaire au dessin (mi = 1)&nbsp;:
+externes restent, le glissement du mors mobile et l'avance de la vis, et le patin ne peut plus que tourner autour de l'axe perpendiculaire au dessin (mi = 1)&nbsp;:
 h = 2 + 1 + 6 − 3 × 3 = 0. Dans le plan aussi, le serre-joint est isostatique.</p>)");
     return t;
 }
@@ -88,23 +88,23 @@ Description description()
     d.echelleClasses = 0.5;
     d.pieces = {
         {1, QStringLiteral("Barre"), 1, QStringLiteral("C45"),
-         QStringLiteral("Profilé étiré 25 × 8, guide le mors mobile"), {330, 115}, {330, 45}},
+         QStringLiteral("Profilé étiré 20 × 8, guide le mors mobile"), {330, 115}, {330, 45}},
         {2, QStringLiteral("Mors fixe"), 1, QStringLiteral("EN-GJMB-350-10"),
          QStringLiteral("Emmanché en bout de barre"), {120, 300}, {40, 300}},
         {3, QStringLiteral("Rivet"), 2, QStringLiteral("S235"),
-         QStringLiteral("Tête ronde Ø 5, lie le mors fixe à la barre"), {135, 122}, {200, 45}},
+         QStringLiteral("Tête ronde Ø 6, lie le mors fixe à la barre"), {135, 122}, {200, 45}},
         {4, QStringLiteral("Mors mobile"), 1, QStringLiteral("EN-GJMB-350-10"),
          QStringLiteral("Coulisse le long de la barre"), {570, 250}, {670, 240}},
         {5, QStringLiteral("Écrou"), 1, QStringLiteral("CuSn8"),
          QStringLiteral("Taraudé Tr 12 × 3, emmanché à force dans le mors mobile"), {560, 385}, {670, 320}},
         {6, QStringLiteral("Vis de serrage"), 1, QStringLiteral("C35"),
-         QStringLiteral("Filetage trapézoïdal Tr 12 × 3, terminée par une rotule"), {440, 400}, {430, 310}},
+         QStringLiteral("Filetage trapézoïdal Tr 12 × 3, terminée par une boule"), {440, 400}, {430, 310}},
         {7, QStringLiteral("Poignée"), 1, QStringLiteral("Hêtre"),
          QStringLiteral("Poignée de manœuvre en bois verni"), {822, 390}, {862, 320}},
         {8, QStringLiteral("Goupille élastique"), 1, QStringLiteral("Acier à ressort"),
-         QStringLiteral("Ø 4 × 28, lie la poignée à la vis"), {757, 382}, {762, 310}},
+         QStringLiteral("Ø 4 × 35, lie la poignée à la vis"), {757, 382}, {762, 310}},
         {9, QStringLiteral("Patin"), 1, QStringLiteral("S235"),
-         QStringLiteral("Serti sur la rotule de la vis, s'oriente sur la pièce serrée"), {255, 430}, {255, 505}},
+         QStringLiteral("Serti sur la boule de la vis, s'oriente sur la pièce serrée"), {255, 430}, {255, 505}},
     };
     d.classes = {
         {QStringLiteral("Bâti"), QStringLiteral("Bâti : barre 1, mors fixe 2 et rivets 3"), QColor(0, 0, 255), {0, 0}},
@@ -116,14 +116,15 @@ Description description()
     };
     // Every axis lies along x on the drawing: each joint in the "Face" view.
     d.liaisons = {
-        {1, 2, 2, 1, 0},  // glissière of the mobile jaw along the bar
+        {2, 1, 2, 1, 0},  // glissière: the jaw's box on the bar's rail
         {2, 3, 3, 1, 0},  // hélicoïdale of the screw in the jaw's nut
-        {3, 4, 6, 1, 0},  // sphérique of the pad on the screw's ball
+        {4, 3, 6, 1, 0},  // sphérique: the pad's socket on the screw's ball
     };
     QList<Forme> &f = d.formes;
     // Each shape has the holes through which the others pass, so that a class
     // drawn alone shows them; in the section the parts drawn later fill them.
-    const QPainterPath passageBarre = rect(70, 100, 840, 130);
+    // The bar, 20 mm high (1:2 on the A4 sheet: 1 mm is 1.65 pixels).
+    const QPainterPath passageBarre = rect(70, 99, 840, 132);
     const QPainterPath passageVis = rect(245, axe - rayonVis, 796, axe + rayonVis);
     f.append({morsFixe, bati,
               rect(60, 80, 175, 150).united(rect(85, 150, 155, 460)).united(rect(85, 340, 205, 460))
@@ -144,11 +145,11 @@ Description description()
     f.append({ecrou, classeMorsMobile, rect(540, 380, 580, 420).subtracted(passageVis), 45, 4});
     QPainterPath manche;
     manche.addRoundedRect(QRectF(680, 370, 170, 60), 16, 16);
-    f.append({poignee, classeVis, manche.subtracted(passageVis).subtracted(rect(752, 372, 762, 428)), 135, 7});
+    f.append({poignee, classeVis, manche.subtracted(passageVis).subtracted(rect(754, 371, 761, 429)), 135, 7});
     const QPainterPath tige = poly({{290, axe - rayonVis}, {796, axe - rayonVis}, {800, axe - rayonVis + 4},
                                     {800, axe + rayonVis - 4}, {796, axe + rayonVis}, {290, axe + rayonVis}});
-    f.append({vis, classeVis, tige.united(cercle(QPointF(290, axe), 14)).subtracted(rect(752, 372, 762, 428)), 0, 0});
-    f.append({goupille, classeVis, rect(752, 372, 762, 428), 0, 0});
+    f.append({vis, classeVis, tige.united(cercle(QPointF(290, axe), 14)).subtracted(rect(754, 371, 761, 429)), 0, 0});
+    f.append({goupille, classeVis, rect(754, 371, 761, 429), 0, 0});
 
     // The screw's thread, where it works in the nut and beyond.
     d.traitsFins = {

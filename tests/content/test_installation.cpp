@@ -372,7 +372,9 @@ private slots:
                 const TColor c = pixel(trameZones, x, y);
                 const TColor p = pixel(tramePieces, x, y), k = pixel(trameClasses, x, y);
                 if (c == blanc || c == noir) {
-                    QVERIFY2(p == c && k == c, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+                    // Off the parts, the presentation's key may only hold a balloon, in a part's key.
+                    QVERIFY2((p == c || clesPieces.contains(p)) && k == c,
+                             qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
                     continue;
                 }
                 const int z = int(clesZones.indexOf(c));
@@ -380,6 +382,47 @@ private slots:
                 QVERIFY2(p == clesPieces[piece[z]] && k == clesClasses[classe[z]],
                          qPrintable(QStringLiteral("zone %1 at (%2, %3)").arg(z + 1).arg(x).arg(y)));
             }
+        }
+    }
+
+    // "Cliquer sur le numéro des pièces": off the parts, the presentation's key
+    // paints each part's balloon, a disc the size of the drawing's circle, in
+    // that part's key; the whole number inside it reads that key.
+    void bulles_de_la_presentation_data() { lignesMecanismes(); }
+    void bulles_de_la_presentation()
+    {
+        QFETCH(QString, dossier);
+        const IniFile condition(dossier + "presentation/condition.inf");
+        const int pieces = condition.ReadInteger("NOMBRE DE PIECES", "Combien", 0);
+        const QImage tramePieces = ChargerBitmap(dossier + "presentation/trame.bmp");
+        const QImage trameZones = ChargerBitmap(dossier + "coloriage_p/trame.bmp");
+        const QImage plan = ChargerBitmap(dossier + "presentation/plan.bmp");
+        QCOMPARE(tramePieces.size(), trameZones.size());
+        for (int i = 1; i <= pieces; ++i) {
+            const TColor cle = condition.ReadColor("COULEUR", QStringLiteral("Piece%1").arg(i), "clWhite");
+            QRect boite;
+            for (int y = 0; y < tramePieces.height(); ++y)
+                for (int x = 0; x < tramePieces.width(); ++x) {
+                    const TColor z = pixel(trameZones, x, y);
+                    if (pixel(tramePieces, x, y) == cle && (z == blanc || z == noir))
+                        boite = boite.united(QRect(x, y, 1, 1));
+                }
+            const QString piece = QStringLiteral("part %1").arg(i);
+            QVERIFY2(!boite.isEmpty(), qPrintable(piece + " has no balloon"));
+            // One disc, covering the circle of radius 13 drawn around the number.
+            QVERIFY2(boite.width() >= 27 && boite.width() <= 31 && boite.height() >= 27 && boite.height() <= 31,
+                     qPrintable(piece + QStringLiteral(" : %1 x %2").arg(boite.width()).arg(boite.height())));
+            const QPoint centre = boite.center();
+            int chiffres = 0;
+            for (int dy = -9; dy <= 9; ++dy)
+                for (int dx = -9; dx <= 9; ++dx) {
+                    if (dx * dx + dy * dy > 81)
+                        continue;
+                    const QPoint q = centre + QPoint(dx, dy);
+                    QVERIFY2(pixel(tramePieces, q.x(), q.y()) == cle, qPrintable(piece));
+                    chiffres += pixel(plan, q.x(), q.y()) == noir ? 1 : 0;
+                }
+            QVERIFY2(chiffres > 10, qPrintable(piece + " : no number drawn in its balloon"));
         }
     }
 
@@ -457,8 +500,14 @@ private slots:
             const QString designation = nomenclature.ReadString(QStringLiteral("PIECE%1").arg(i), "Designation", "");
             QVERIFY2(page.contains(designation.toHtmlEscaped()), qPrintable(designation));
         }
-        // The link to the graph exercise's help leads to a file.
-        QVERIFY(page.contains(QStringLiteral("href=\"../graphe_des_liaisons/aide/aide.htm\"")));
+        // The page gives none of the later exercises away: no equivalence class,
+        // no joint, no link to the graph exercise's help.
+        const QRegularExpression reponses(
+            QStringLiteral("classes? d'équivalence|\\b(pivot|glissière|hélicoïdale|sphérique|rotule|appui plan|"
+                           "linéaire|ponctuelle|encastrement|hyperstati)|graphe_des_liaisons"),
+            QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+        const QRegularExpressionMatch donnee = reponses.match(page);
+        QVERIFY2(!donnee.hasMatch(), qPrintable(donnee.captured()));
     }
 
     void exercice_graphe_data() { lignesMecanismes(); }

@@ -43,10 +43,11 @@ void TestGrapheMecanismes::hyperstatisme_data()
     // pad's three rotations on its ball, in the plane only the one about z.
     QTest::newRow("SerreJoint plan") << "SerreJoint" << false << 2 << 1 << 6 << 3 << 0;
     QTest::newRow("SerreJoint espace") << "SerreJoint" << true << 2 << 3 << 13 << 3 << 0;
-    // The pump, one loop: isostatic in the plane, hyperstatic of order 3 in
-    // space with the piston free to turn about its axis.
+    // The pump, one loop (the slider-crank): isostatic in the plane; in space
+    // the piston cannot turn about its axis (the rod, held by the crank pin's
+    // pivot, would have to turn with it), so mi = 0 and h = 2.
     QTest::newRow("PompePiston plan") << "PompePiston" << false << 1 << 0 << 8 << 3 << 0;
-    QTest::newRow("PompePiston espace") << "PompePiston" << true << 1 << 1 << 19 << 3 << 3;
+    QTest::newRow("PompePiston espace") << "PompePiston" << true << 1 << 0 << 19 << 3 << 2;
 }
 
 void TestGrapheMecanismes::hyperstatisme()
