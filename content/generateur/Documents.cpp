@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -18,26 +19,43 @@ QString echapper(const QString &texte)
     return texte.toHtmlEscaped();
 }
 
+// The parts list, each cell's text wrapped to its cell as the page's font
+// measures it; a word wider than its cell, or a list taller than the page,
+// stops the generation rather than print a clipped table.
 void pageNomenclature(QPainter &p, const Description &d, const QRectF &cadre)
 {
     const double colonnes[] = {0.08, 0.08, 0.28, 0.18, 0.38};
     const QString titres[] = {QStringLiteral("Rep."), QStringLiteral("Nb"), QStringLiteral("Désignation"),
                               QStringLiteral("Matière"), QStringLiteral("Observation")};
-    const double hauteur = 30;
+    constexpr double hauteurMin = 30, margeX = 5, margeY = 5;
     QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(13);
     p.setPen(QPen(Qt::black, 1));
     double y = cadre.top();
     auto ligne = [&](const QStringList &cases, bool gras) {
         f.setBold(gras);
         p.setFont(f);
+        const QFontMetricsF mesure(f, p.device());
+        QList<QRectF> textes;
+        double hauteur = hauteurMin;
         double x = cadre.left();
         for (int c = 0; c < 5; ++c) {
-            const QRectF r(x, y, cadre.width() * colonnes[c], hauteur);
+            const double largeur = cadre.width() * colonnes[c] - 2 * margeX;
+            for (const QString &mot : cases[c].split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                if (mesure.horizontalAdvance(mot) > largeur)
+                    throw ErreurGeneration(QStringLiteral("%1 : « %2 » dépasse sa case de la nomenclature")
+                                               .arg(d.dossier, mot));
+            const QRectF place = mesure.boundingRect(QRectF(0, 0, largeur, 1e6), Qt::TextWordWrap, cases[c]);
+            hauteur = qMax(hauteur, place.height() + 2 * margeY);
+            textes.append(QRectF(x, y, cadre.width() * colonnes[c], 0));
+            x += cadre.width() * colonnes[c];
+        }
+        if (y + hauteur > cadre.bottom())
+            throw ErreurGeneration(QStringLiteral("%1 : la nomenclature dépasse sa page").arg(d.dossier));
+        for (int c = 0; c < 5; ++c) {
+            const QRectF r(textes[c].left(), y, textes[c].width(), hauteur);
             p.drawRect(r);
-            p.drawText(r.adjusted(5, 0, -5, 0), Qt::AlignVCenter | (c < 2 ? Qt::AlignHCenter : Qt::AlignLeft),
-                       cases[c]);
-            x += r.width();
+            p.drawText(r.adjusted(margeX, margeY, -margeX, -margeY),
+                       Qt::AlignVCenter | Qt::TextWordWrap | (c < 2 ? Qt::AlignHCenter : Qt::AlignLeft), cases[c]);
         }
         y += hauteur;
     };

@@ -151,6 +151,10 @@ QList<Entree> catalogue()
             case Genre::helicoidale:
             case Genre::pivotGlissant:
             case Genre::lineaireAnnulaire: e.axe = axeX; break;
+            case Genre::spheriqueADoigt:
+                // Which of the three rotations the finger stops: the one about the joint's own x.
+                e.axe = axeX + QStringLiteral(", dont le doigt bloque la rotation");
+                break;
             case Genre::appuiPlan:
             case Genre::ponctuelle: e.normale = axeY; break;
             case Genre::lineaireRectiligne:

@@ -78,6 +78,27 @@ private slots:
         QCOMPARE(etats.size(), 67);
     }
 
+    // A sphérique à doigt leaves two of the three rotations free: its axis line
+    // names the one the finger stops, the rotation its code blocks.
+    void spherique_a_doigt_dit_la_rotation_bloquee()
+    {
+        const IniFile ini(R + QStringLiteral("liaisons.ini"));
+        int vues = 0;
+        for (int i = 1; i <= NombreLiaisons; ++i) {
+            const QString s = QStringLiteral("Liaison%1").arg(i);
+            if (ini.ReadString(s, QStringLiteral("Nom"), QString()) != QStringLiteral("sphérique à doigt"))
+                continue;
+            ++vues;
+            const QString dl = ini.ReadString(s, QStringLiteral("Dl"), QString());
+            QCOMPARE(dl.left(3), QStringLiteral("000"));
+            QCOMPARE(dl.count(QLatin1Char('1')), 2);
+            const QString bloquee(QLatin1Char(char('x' + dl.indexOf(QLatin1Char('0'), 3) - 3)));
+            QCOMPARE(ini.ReadString(s, QStringLiteral("Axe"), QString()),
+                     QStringLiteral("(O, %1), dont le doigt bloque la rotation").arg(bloquee));
+        }
+        QCOMPARE(vues, 3);
+    }
+
     void joints_normalises_data()
     {
         QTest::addColumn<QString>("dl");
