@@ -93,20 +93,39 @@ QImage bandeau()
 
 } // namespace
 
-QImage logo(int cote, bool fondTransparent)
+namespace {
+
+// The ground shared by both programs' logos, on a grid of 100.
+void commencerLogo(QImage &image, QPainter &p, int cote, bool fondTransparent, QColor debut, QColor fin)
 {
-    QImage image(cote, cote, fondTransparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    image = QImage(cote, cote, fondTransparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     image.fill(fondTransparent ? QColor(Qt::transparent) : QColor(Qt::white));
-    QPainter p(&image);
+    p.begin(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.scale(cote / 100.0, cote / 100.0); // drawn on a grid of 100
+    p.scale(cote / 100.0, cote / 100.0);
     QLinearGradient fond(0, 0, 100, 100);
-    fond.setColorAt(0, QColor(24, 52, 88));
-    fond.setColorAt(1, QColor(52, 98, 146));
+    fond.setColorAt(0, debut);
+    fond.setColorAt(1, fin);
     p.setPen(Qt::NoPen);
     p.setBrush(fond);
     p.drawRoundedRect(QRectF(4, 4, 92, 92), 16, 16);
+}
+
+void nomDuLogo(QPainter &p, const QString &nom)
+{
+    p.setPen(QColor(255, 255, 255));
+    p.setFont(police(nom.size() > 7 ? 19 : 22, true));
+    p.drawText(QRectF(0, 62, 100, 30), Qt::AlignCenter, nom);
+}
+
+} // namespace
+
+QImage logo(int cote, bool fondTransparent)
+{
+    QImage image;
+    QPainter p;
+    commencerLogo(image, p, cote, fondTransparent, QColor(24, 52, 88), QColor(52, 98, 146));
     // A pivot: the bearing and the shaft with its two stops.
     p.setPen(QPen(QColor(255, 214, 120), 4));
     p.setBrush(QColor(255, 214, 120, 60));
@@ -117,9 +136,26 @@ QImage logo(int cote, bool fondTransparent)
     p.drawLine(QPointF(72, 31), QPointF(72, 49));
     p.setPen(QPen(QColor(255, 214, 120), 4, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(50, 50), QPointF(50, 62));
-    p.setPen(QColor(255, 255, 255));
-    p.setFont(police(22, true));
-    p.drawText(QRectF(0, 62, 100, 30), Qt::AlignCenter, QStringLiteral("Kinovel"));
+    nomDuLogo(p, QStringLiteral("Kinovel"));
+    p.end();
+    return image;
+}
+
+QImage logoJointara(int cote, bool fondTransparent)
+{
+    QImage image;
+    QPainter p;
+    commencerLogo(image, p, cote, fondTransparent, QColor(26, 78, 60), QColor(52, 132, 104));
+    // A ball joint: the ball on its stem in the socket of the other part.
+    p.setPen(QPen(QColor(255, 214, 120), 4, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(30, 18, 40, 40), 200 * 16, 140 * 16);
+    p.drawLine(QPointF(50, 58), QPointF(50, 64));
+    p.setPen(QPen(QColor(255, 140, 110), 4, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(QColor(255, 140, 110, 90));
+    p.drawEllipse(QPointF(50, 38), 12, 12);
+    p.drawLine(QPointF(50, 26), QPointF(50, 12));
+    nomDuLogo(p, QStringLiteral("Jointara"));
     p.end();
     return image;
 }
@@ -139,6 +175,7 @@ void ecrireImages(const QString &dossier)
 {
     enregistrerJpeg(bandeau(), dossier + QStringLiteral("/bandeau.jpg"));
     enregistrerJpeg(logo(), dossier + QStringLiteral("/logo.jpg"));
+    enregistrerJpeg(logoJointara(), dossier + QStringLiteral("/logo_jointara.jpg"));
 }
 
 void ecrireAnimation(const QString &dossier)

@@ -10,4 +10,6 @@ void ecrireImages(const QString &dossier);
 void ecrireAnimation(const QString &dossier);
 // The logo of the about box, cote × cote pixels, on white or on nothing.
 QImage logo(int cote = 100, bool fondTransparent = false);
+// Jointara's own logo, drawn the same way: a ball joint instead of a pivot.
+QImage logoJointara(int cote = 100, bool fondTransparent = false);
 } // namespace programme

@@ -5,6 +5,7 @@
 #include "JointaraRendu.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QtMath>
 
@@ -106,7 +107,8 @@ QImage overlay(int repere, int vue)
                      QVector3D::dotProduct(e, v.versSpectateur), i});
     }
     // The frame sits in the bottom-left corner, its letters clear of the picture's edge.
-    double minX = -18, maxY = 20; // the letter of an axis square to the view
+    const QPointF decalageBout(-16, 14); // the letter of an axis square to the view, clear of its mark
+    double minX = decalageBout.x() - 10, maxY = decalageBout.y() + 8;
     for (const Axe &a : axes) {
         const double l = std::hypot(a.vecteur.x(), a.vecteur.y());
         if (l <= longueur * 0.3)
@@ -144,7 +146,14 @@ QImage overlay(int repere, int vue)
                 p.drawLine(origine + QPointF(-4, -4), origine + QPointF(4, 4));
                 p.drawLine(origine + QPointF(-4, 4), origine + QPointF(4, -4));
             }
-            placeLettre = origine + QPointF(-10, 12);
+            placeLettre = origine + decalageBout;
+            const QRectF marque(origine - QPointF(7, 7), QSizeF(14, 14));
+            const QRectF texte = QFontMetricsF(p.font())
+                                     .boundingRect(QRectF(placeLettre.x() - 8, placeLettre.y() - 8, 16, 16),
+                                                   Qt::AlignCenter, lettre);
+            if (texte.intersects(marque))
+                throw ErreurGeneration(
+                    QStringLiteral("Repère %1 : la lettre %2 couvre la marque de son axe").arg(repere).arg(lettre));
         }
         p.setPen(c);
         p.drawText(QRectF(placeLettre.x() - 8, placeLettre.y() - 8, 16, 16), Qt::AlignCenter, lettre);

@@ -137,12 +137,13 @@ Modele modele(Genre genre)
         m.centreRotation = V(0, 8, 0);
         break;
     case Genre::libre:
-        // Nothing holds the moving part: it floats over the fixed one.
-        f.boite(V(-30, -30, -14), V(30, -22, 14));
-        b.boite(V(-12, -4, -8), V(12, 6, 8));
-        b.cylindre(V(0, 6, 0), V(0, 16, 0), 4, 24);
-        b.boite(V(12, -1, -2), V(22, 3, 2));
-        m.centreRotation = V(0, 2, 0);
+        // Nothing holds the moving part: it floats over the fixed one, high enough
+        // that at the bottom of its Ty stroke it still clearly stands off the plate.
+        f.boite(V(-30, -33, -14), V(30, -27, 14));
+        b.boite(V(-12, -1, -8), V(12, 9, 8));
+        b.cylindre(V(0, 9, 0), V(0, 19, 0), 4, 24);
+        b.boite(V(12, 2, -2), V(22, 6, 2));
+        m.centreRotation = V(0, 5, 0);
         break;
     case Genre::nonNormalisee: break;
     }

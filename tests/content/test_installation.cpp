@@ -683,6 +683,7 @@ private slots:
         QTest::addColumn<QSize>("taille");
         QTest::newRow("bandeau") << "bandeau.jpg" << QSize(772, 215);
         QTest::newRow("logo") << "logo.jpg" << QSize(100, 100);
+        QTest::newRow("logo de Jointara") << "logo_jointara.jpg" << QSize(100, 100);
     }
     void images_du_programme()
     {

@@ -28,7 +28,8 @@ for f in Kinovel Jointara/Jointara Jointara/ressource/liaisons.ini Etau.sch Serr
   attendu "$racine/$f"
 done
 for f in share/applications/kinovel.desktop share/applications/jointara.desktop \
-         share/icons/hicolor/48x48/apps/kinovel.png share/icons/hicolor/256x256/apps/kinovel.png; do
+         share/icons/hicolor/48x48/apps/kinovel.png share/icons/hicolor/256x256/apps/kinovel.png \
+         share/icons/hicolor/48x48/apps/jointara.png share/icons/hicolor/256x256/apps/jointara.png; do
   attendu "./$prefixe/$f"
 done
 # Nothing of the build's own leftovers (a hand-over file written by a run).

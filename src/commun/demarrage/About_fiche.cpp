@@ -46,8 +46,9 @@ void TAboutBox::CreerFiche(const QString &logiciel, const QString &version)
     ProgramIcon->SetStretch(true);
     ProgramIcon->SetProportional(true);
     ProgramIcon->SetCenter(true);
-    // The logo is built into the program; a build without it shows an empty frame.
-    const QString logo = QStringLiteral(":/images/logo.jpg");
+    // Each program's own logo is built into it; a build without it shows an empty frame.
+    const QString logo = logiciel == QLatin1String("Jointara") ? QStringLiteral(":/images/logo_jointara.jpg")
+                                                               : QStringLiteral(":/images/logo.jpg");
     if (FichierExiste(logo))
         ProgramIcon->SetPicture(ChargerBitmap(logo));
 
