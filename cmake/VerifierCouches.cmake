@@ -1,8 +1,13 @@
 # cmake -DSOURCES=<src folder> -P VerifierCouches.cmake
 # Fails when a folder of src/ includes a folder above it: the layers run one way,
 # platform at the bottom, then commun, then the exercise windows (the graph editor
-# may include the diagram editor, for the hand-over only), then Jointara and
-# Kinovel's top. An include must also name its folder.
+# may include the diagram editor, for the hand-over only), then the two programs'
+# tops, Kinovel's (app) and Jointara (joints). Neither top includes the other, and
+# Jointara stands on commun and platform alone: it is installed and run on its
+# own, and no Kinovel window comes with it. An include must also name its folder.
+
+cmake_minimum_required(VERSION 3.25)
+
 set(rang_platform 0)
 set(rang_commun 1)
 set(rang_diagram 2)
@@ -11,6 +16,10 @@ set(rang_presentation 2)
 set(rang_graph 3)
 set(rang_joints 4)
 set(rang_app 5)
+# The tops: no other folder includes them.
+set(sommets app joints)
+# A folder that stands only on the folders named here (and on itself).
+set(dessous_joints platform commun)
 
 file(GLOB_RECURSE fichiers RELATIVE "${SOURCES}" "${SOURCES}/*.h" "${SOURCES}/*.cpp")
 set(fautes "")
@@ -33,8 +42,13 @@ foreach(fichier ${fichiers})
     string(REGEX MATCH "^[^/]+" haut "${cible}")
     if(NOT DEFINED rang_${haut})
       string(APPEND fautes "\n  ${fichier}: #include \"${cible}\" names no layer")
-    elseif(NOT haut STREQUAL dossier AND rang_${haut} GREATER_EQUAL rang_${dossier}
-           AND NOT (dossier STREQUAL "graph" AND haut STREQUAL "diagram"))
+    elseif(haut STREQUAL dossier)
+      continue()
+    elseif(haut IN_LIST sommets)
+      string(APPEND fautes "\n  ${fichier}: #include \"${cible}\" reaches the top ${haut} from ${dossier}")
+    elseif(DEFINED dessous_${dossier} AND NOT haut IN_LIST dessous_${dossier})
+      string(APPEND fautes "\n  ${fichier}: #include \"${cible}\": ${dossier} stands on ${dessous_${dossier}} only")
+    elseif(rang_${haut} GREATER_EQUAL rang_${dossier} AND NOT (dossier STREQUAL "graph" AND haut STREQUAL "diagram"))
       string(APPEND fautes "\n  ${fichier}: #include \"${cible}\" reaches up from ${dossier} to ${haut}")
     endif()
   endforeach()

@@ -1,5 +1,6 @@
 #include "FuzzCommun.h"
 
+#include "commun/CatalogueLiaisons.h"
 #include "platform/Application.h"
 
 #include <QCoreApplication>
@@ -136,12 +137,14 @@ QString programme()
         p.fillRect(QRect(5, 20, 30, 35), QColor(0xFF, 0xAD, 0xAD));
         p.fillRect(QRect(40, 20, 30, 35), QColor(0xFF, 0xD0, 0x87));
     }
-    const int inconnues[12][4] = {{0, 0, 0, 0}, {5, 3, 2, 3}, {5, 2, 3, 2}, {5, 2, 2, 2}, {4, 2, 2, 2}, {4, 2, 3, 2},
-                                  {3, 2, 2, 2}, {3, 2, 2, 0}, {2, 1, 2, 1}, {2, 2, 1, 0}, {1, 1, 1, 0}, {6, 3, 3, 3}};
+    const int inconnues[][NbrVuesLiaison] = {{0, 0, 0, 0}, {5, 3, 2, 3}, {5, 2, 3, 2}, {5, 2, 2, 2},
+                                             {4, 2, 2, 2}, {4, 2, 3, 2}, {3, 2, 2, 2}, {3, 2, 2, 0},
+                                             {2, 1, 2, 1}, {2, 2, 1, 0}, {1, 1, 1, 0}, {6, 3, 3, 3}};
     QByteArray inf;
-    for (int t = 0; t <= 11; ++t) {
+    static_assert(std::size(inconnues) == NbrTypesLiaison, "one row per type of the catalogue");
+    for (int t = 0; t < NbrTypesLiaison; ++t) {
         inf += "[" + QByteArray::number(t) + "]\r\n";
-        for (int v = 0; v <= 3; ++v) {
+        for (int v = 0; v < NbrVuesLiaison; ++v) {
             poserImage(dossier + QStringLiteral("ressource/liaison/%1_%2.bmp").arg(t).arg(v), liaison);
             inf += QByteArray::number(v) + "=" + QByteArray::number(inconnues[t][v]) + "\r\n";
         }

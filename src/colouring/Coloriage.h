@@ -82,7 +82,6 @@ public:
     QString SolutionDe(int h) const { return h >= 1 && h <= MaxCouleurs ? Solution[h] : QString(); }
     const QString &FichierPdfCourant() const { return FichierPdf; }
     const QString &FichierAideCourant() const { return FichierAide; }
-    int ErreurAide() const { return Erreur; }
 
     // The zone of a key colour (-1 for none) and whether every part or class is
     // found, on this window's state.

@@ -117,14 +117,6 @@ void TCouleurListBox::SetItemIndex(int index)
     }
 }
 
-void TCouleurListBox::SetItemHeight(int hauteur)
-{
-    if (hauteur < 1 || hauteur == m_itemHeight)
-        return;
-    m_itemHeight = hauteur;
-    doItemsLayout();
-}
-
 QRect TCouleurListBox::RectangleCadre(const QRect &R) const
 {
     // Right and bottom edges excluded, as the rectangles are filled.

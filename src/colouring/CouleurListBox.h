@@ -45,7 +45,6 @@ public:
     void SetItemIndex(int index);
     int Count() const { return count(); }
     int ItemHeight() const { return m_itemHeight; }
-    void SetItemHeight(int hauteur);
 
     // Where the item's parts are drawn, in the list's client coordinates.
     QRect RectangleCadre(const QRect &item) const;

@@ -8,6 +8,7 @@
 // readers of the head, a class and a joint, and the checks that keep a file from
 // reaching beyond the tables or outside the program folder.
 
+#include "commun/CatalogueLiaisons.h"
 #include "platform/Couleur.h"
 
 #include <QString>
@@ -16,10 +17,9 @@
 class IniFile;
 
 // Sizes of the tables of both windows.
-constexpr int MaxCe = 9;         // classes 1..9
-constexpr int MaxLiaison = 20;   // joints 1..20
-constexpr int MaxLiaison3D = 11; // standard joint types 0..11 (0: the bâti symbol)
-constexpr int MaxLiaison2D = 3;  // views 0..3 (0: 3D, 1 "Face", 2 "Droite", 3 "Dessus")
+constexpr int MaxCe = 9;       // classes 1..9
+constexpr int MaxLiaison = 20; // joints 1..20
+// Joint types 0..MaxLiaison3D and views 0..MaxLiaison2D: the catalogue's.
 
 // The two key colours of the catalogue pictures: side of Ce1, side of Ce2.
 constexpr TColor CouleurCleCe1 = 0x00ADADFF;
@@ -66,7 +66,7 @@ struct LiaisonFichier
 {
     int Ce1 = 0;          // first class, 1..NbrCe (its side of the symbol in CouleurCleCe1); 0: not chosen
     int Ce2 = 0;          // second class (side in CouleurCleCe2); 0: not chosen
-    int Liaison3D = 0;    // standard joint type 1..11; 0: not chosen
+    int Liaison3D = 0;    // a type the pupil may pick (TypeOffert); 0: not chosen
     int Liaison2D = 0;    // plane view: 0 none (3D picture), 1 "Face", 2 "Droite", 3 "Dessus"
     int Inclineaison = 0; // rotation of the symbol in degrees, -180..180; 0 while Liaison2D is 0
 };
@@ -123,7 +123,7 @@ QString DossierExerciceDuMecanisme(const QString &dossierProgramme, const QStrin
 bool NbrCeDansLesLimites(int nbrCe);           // 0..9
 bool NbrLiaisonDansLesLimites(int nbrLiaison); // 0..20
 // Class numbers 0..ceMax (the graph window passes NbrCe, the diagram window the
-// size of its class table), type 0..11, view 0..3.
+// size of its class table), type 0..MaxLiaison3D, view 0..MaxLiaison2D.
 bool LiaisonDansLesLimites(const LiaisonFichier &liaison, int ceMax);
 // A bare folder name, or empty: no "/" or "\", not "." nor "..", so that the
 // exercise folder built from it stays below the program folder.

@@ -1,10 +1,11 @@
 #pragma once
 
-// The standard joint catalogue: for each type 0..11 (0 the bâti symbol) its
-// pictures in the four views (0 the 3D picture, 1 "Face", 2 "Droite",
-// 3 "Dessus") and its static unknowns in each; and the recolouring with which
-// both editors paint a symbol's two sides in the colours of its two classes.
+// The standard joint catalogue as loaded: for each type (0 the bâti symbol) its
+// pictures in the views of the catalogue (0 the 3D picture, then the plane
+// views) and its static unknowns in each; and the recolouring with which both
+// editors paint a symbol's two sides in the colours of its two classes.
 
+#include "commun/CatalogueLiaisons.h"
 #include "commun/GrapheFichier.h"
 #include "platform/Couleur.h"
 
@@ -14,18 +15,18 @@
 
 struct TLiaisonNormalisee
 {
-    std::array<QImage, 4> Bitmap;
-    std::array<int, 4> Valeur{};
+    ParVueLiaison<QImage> Bitmap;
+    ParVueLiaison<int> Valeur{};
 };
 
-using TableLiaisonNormalisee = std::array<TLiaisonNormalisee, 12>;
+using TableLiaisonNormalisee = ParTypeLiaison<TLiaisonNormalisee>;
 
 // "ressource/liaison/" + type + "_" + view + ".bmp" below the program folder: the
 // one place where a catalogue picture's path is made.
 QString CheminLiaisonNormalisee(const QString &dossierProgramme, int type, int vue);
 
-// Loads the 48 pictures and reads "liaison.inf" (a missing file, section or
-// key counts 0). A picture that cannot be read throws the platform's error,
+// Loads the pictures, one per type and view, and reads "liaison.inf" (a missing
+// file, section or key counts 0). A picture that cannot be read throws the platform's error,
 // which names it.
 void ChargerLiaisonsNormalisees(const QString &dossierProgramme, TableLiaisonNormalisee &table);
 

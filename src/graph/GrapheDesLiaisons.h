@@ -9,6 +9,7 @@
 // _Ce (classes), _Liaison (symbols and links), _Edition (joint editing),
 // _Fichier (opening, saving, hand-over), _Hyperstatisme.
 
+#include "commun/CatalogueLiaisons.h"
 #include "commun/GrapheFichier.h"
 #include "commun/LiaisonNormalisee.h"
 #include "graph/ImageMouse.h"
@@ -118,14 +119,14 @@ public:
     QLabel *Label3 = nullptr;
     QLabel *LabelCe2 = nullptr;
     QFrame *PanelLiaison3D = nullptr;
-    std::array<TImage *, 12> ImageLiaison3d{}; // 1..11
+    ParTypeLiaison<TImage *> ImageLiaison3d{}; // the types offered (TypeOffert); 0 unused
     QPushButton *BoutonAide = nullptr;
     QPushButton *BoutonPermuter = nullptr;
     QFrame *PanelLiaison2D = nullptr;
     QLabel *Label_face = nullptr;
     QLabel *Label_droite = nullptr;
     QLabel *Label_dessus = nullptr;
-    std::array<TImage *, 4> ImageLiaison2D{}; // 1..3
+    ParVueLiaison<TImage *> ImageLiaison2D{}; // the plane views; 0 unused
     QFrame *PanelInclineaison = nullptr;
     QLabel *texte = nullptr;
     QLabel *LabelInclineaison = nullptr;

@@ -83,7 +83,7 @@ void TFormGrapheDesLiaisons::LiaisonImageRotationDessiner(int a)
     const TColor c1 = CouleurCe(l.Ce1);
     const TColor c2 = CouleurCe(l.Ce2);
     l.Image->hide();
-    if (l.Liaison3D < 1 || l.Liaison3D > MaxLiaison3D || l.Liaison2D < 0 || l.Liaison2D > MaxLiaison2D)
+    if (!TypeOffert(l.Liaison3D) || l.Liaison2D < 0 || l.Liaison2D > MaxLiaison2D)
         return;
     const QImage recolore = SymboleColore(TabLiaisonNormalisee[l.Liaison3D].Bitmap[l.Liaison2D], c1, c2);
     QImage tourne;
@@ -117,8 +117,8 @@ void TFormGrapheDesLiaisons::LiaisonImageDessiner(int a)
     LiaisonLienDessiner(a);
 
     const TLiaisonGraphe &l = TabLiaison[a];
-    for (int t = 1; t <= MaxLiaison3D; ++t) {
-        ImageLiaison3d[t]->SetPicture(SymboleColore(TabLiaisonNormalisee[t].Bitmap[0], c1, c2));
+    for (int t = PremierTypeOffert; t <= MaxLiaison3D; ++t) {
+        ImageLiaison3d[t]->SetPicture(SymboleColore(TabLiaisonNormalisee[t].Bitmap[VueEspace], c1, c2));
         ImageLiaison3d[t]->SetTransparent(t != l.Liaison3D);
     }
     const int type = (l.Liaison3D >= 0 && l.Liaison3D <= MaxLiaison3D) ? l.Liaison3D : 0;

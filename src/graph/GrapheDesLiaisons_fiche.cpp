@@ -54,6 +54,29 @@ QFrame *panneau(QWidget *parent, int left, int top, int w, int h)
     return p;
 }
 
+// The joint-type panel: the types offered in rows of three cells, the buttons
+// "Aide" and "Permuter" in the cell after the last type, and the panel as tall as
+// its rows; the panels below it follow it down.
+constexpr int ColonnesTypes = 3;
+constexpr int MargeCellules = 8;
+constexpr int PasCellules = 80; // a 75-pixel picture and its gap
+constexpr int CoteImageLiaison = 75;
+constexpr int RangsTypes = (NbrTypesOfferts + 1 + ColonnesTypes - 1) / ColonnesTypes; // the buttons' cell too
+constexpr int HauteurPanelTypes = MargeCellules + PasCellules * RangsTypes + 1;
+constexpr int EcartPanneaux = 7;
+
+// The top-left corner of cell `rang` (0 the first type's) of the joint-type panel.
+QPoint celluleType(int rang)
+{
+    return {MargeCellules + PasCellules * (rang % ColonnesTypes), MargeCellules + PasCellules * (rang / ColonnesTypes)};
+}
+
+// Where the control below `w` in the joint panel starts.
+int sous(const QWidget *w)
+{
+    return w->y() + w->height() + EcartPanneaux;
+}
+
 // The bâti mark, 25 x 21: black lines on white (a stem, a ground line, hatching).
 QImage MarqueBati()
 {
@@ -227,7 +250,7 @@ void TFormGrapheDesLiaisons::CreerMenus()
 
 void TFormGrapheDesLiaisons::CreerPanneauLiaison()
 {
-    PanelLiaison = panneau(Panel, 8, 72, 265, 601);
+    PanelLiaison = panneau(Panel, 8, 72, 265, 0); // as tall as what it holds, below
     PanelLiaison->setObjectName(QStringLiteral("PanelLiaison"));
     Label1 = etiquette(PanelLiaison, QStringLiteral("Liaisons en cours :"), 8, 8);
     LabelLiaison = etiquette(PanelLiaison, QString(), 120, 8);
@@ -239,41 +262,41 @@ void TFormGrapheDesLiaisons::CreerPanneauLiaison()
     LabelCe2 = etiquette(PanelLiaison, QString(), 120, 40);
     LabelCe2->resize(40, Label3->height());
 
-    PanelLiaison3D = panneau(PanelLiaison, 8, 56, 249, 329);
-    for (int t = 1; t <= 11; ++t) {
+    PanelLiaison3D = panneau(PanelLiaison, 8, 56, 249, HauteurPanelTypes);
+    for (int t = PremierTypeOffert; t <= MaxLiaison3D; ++t) {
         auto *image = new TImage(PanelLiaison3D);
         image->setObjectName(QStringLiteral("ImageLiaison3d_%1").arg(t));
-        const int rang = (t - 1) / 3;
-        const int colonne = (t - 1) % 3;
-        image->SetBounds(8 + 80 * colonne, 8 + 80 * rang, 75, 75);
+        const QPoint cellule = celluleType(t - PremierTypeOffert);
+        image->SetBounds(cellule.x(), cellule.y(), CoteImageLiaison, CoteImageLiaison);
         image->SetTag(t);
         image->setCursor(Qt::PointingHandCursor);
         connect(image, &TImage::Click, this, [this, image] { ImageLiaison3dClick(image); });
         ImageLiaison3d[t] = image;
     }
-    BoutonAide = bouton(PanelLiaison3D, QStringLiteral("Aide"), 168, 264, 75, 25);
-    BoutonPermuter = bouton(PanelLiaison3D, QStringLiteral("Permuter"), 168, 296, 73, 25);
+    const QPoint boutons = celluleType(NbrTypesOfferts);
+    BoutonAide = bouton(PanelLiaison3D, QStringLiteral("Aide"), boutons.x(), boutons.y() + 16, 75, 25);
+    BoutonPermuter = bouton(PanelLiaison3D, QStringLiteral("Permuter"), boutons.x(), boutons.y() + 48, 73, 25);
     connect(BoutonAide, &QPushButton::clicked, this, [this] { BoutonAideClick(); });
     connect(BoutonPermuter, &QPushButton::clicked, this, [this] { BoutonPermuterClick(); });
 
-    PanelLiaison2D = panneau(PanelLiaison, 8, 392, 249, 105);
-    const QStringList vues = {QStringLiteral("Face"), QStringLiteral("Droite"), QStringLiteral("Dessus")};
-    QLabel **etiquettes[3] = {&Label_face, &Label_droite, &Label_dessus};
-    for (int v = 1; v <= 3; ++v) {
-        auto *l = new QLabel(vues[v - 1], PanelLiaison2D);
-        l->setGeometry(5 + 80 * (v - 1), 5, 75, 15);
+    PanelLiaison2D = panneau(PanelLiaison, 8, sous(PanelLiaison3D), 249, 105);
+    QLabel **etiquettes[] = {&Label_face, &Label_droite, &Label_dessus};
+    static_assert(std::size(etiquettes) == MaxLiaison2D, "one caption per plane view");
+    for (int v = 1; v <= MaxLiaison2D; ++v) {
+        auto *l = new QLabel(QString::fromUtf8(NomsVuesLiaison[v]), PanelLiaison2D);
+        l->setGeometry(5 + PasCellules * (v - 1), 5, CoteImageLiaison, 15);
         l->setAlignment(Qt::AlignCenter);
         *etiquettes[v - 1] = l;
         auto *image = new TImage(PanelLiaison2D);
         image->setObjectName(QStringLiteral("ImageLiaison2D_%1").arg(v));
-        image->SetBounds(8 + 80 * (v - 1), 24, 75, 75);
+        image->SetBounds(MargeCellules + PasCellules * (v - 1), 24, CoteImageLiaison, CoteImageLiaison);
         image->SetTag(v);
         image->setCursor(Qt::PointingHandCursor);
         connect(image, &TImage::Click, this, [this, image] { ImageLiaison2dClick(image); });
         ImageLiaison2D[v] = image;
     }
 
-    PanelInclineaison = panneau(PanelLiaison, 8, 504, 249, 57);
+    PanelInclineaison = panneau(PanelLiaison, 8, sous(PanelLiaison2D), 249, 57);
     texte = new QLabel(QStringLiteral("Rotation de la liaison"), PanelInclineaison);
     texte->setGeometry(8, 8, 113, 17);
     LabelInclineaison = new QLabel(QStringLiteral("0°"), PanelInclineaison);
@@ -288,8 +311,9 @@ void TFormGrapheDesLiaisons::CreerPanneauLiaison()
     TrackBarInclineaison->setSingleStep(1);
     connect(TrackBarInclineaison, &QSlider::valueChanged, this, [this] { TrackBarInclineaisonChange(); });
 
-    BoutonFermer = bouton(PanelLiaison, QStringLiteral("Fermer"), 8, 568, 75, 25);
+    BoutonFermer = bouton(PanelLiaison, QStringLiteral("Fermer"), 8, sous(PanelInclineaison), 75, 25);
     connect(BoutonFermer, &QPushButton::clicked, this, [this] { BoutonFermerClick(); });
+    PanelLiaison->resize(PanelLiaison->width(), BoutonFermer->y() + BoutonFermer->height() + 8);
 
     // The panel is as tall as what it holds, with the margin of its top.
     Panel->setMinimumHeight(PanelLiaison->y() + PanelLiaison->height() + 8);

@@ -43,7 +43,7 @@ AnalyseHyperstatisme AnalyserHyperstatisme(int nbrCe, const std::array<bool, 10>
     }
 
     for (const LiaisonHyperstatisme &l : liaisons) {
-        if (l.Liaison3D >= 0 && l.Liaison3D <= 11 && l.Liaison2D >= 0 && l.Liaison2D <= 3)
+        if (l.Liaison3D >= 0 && l.Liaison3D <= MaxLiaison3D && l.Liaison2D >= 0 && l.Liaison2D <= MaxLiaison2D)
             a.is += inconnues[l.Liaison3D][l.Liaison2D];
     }
     return a;

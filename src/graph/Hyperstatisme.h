@@ -3,6 +3,8 @@
 // The degree of hyperstatism of a graph of joints, h = me + mi + is - k*n, and
 // the texts of its messages. The window asks me and mi; everything else is here.
 
+#include "commun/CatalogueLiaisons.h"
+
 #include <QList>
 #include <QString>
 #include <array>
@@ -16,8 +18,8 @@ struct LiaisonHyperstatisme
     int Liaison2D = 0;
 };
 
-// Static unknowns of the catalogue: [type 0..11][view 0..3].
-using TableInconnues = std::array<std::array<int, 4>, 12>;
+// Static unknowns of the catalogue: [type][view].
+using TableInconnues = ParTypeLiaison<ParVueLiaison<int>>;
 
 struct AnalyseHyperstatisme
 {

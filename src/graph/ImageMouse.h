@@ -17,9 +17,6 @@ public:
     using TImage::TImage;
     ~TImageMouse() override;
 
-    // True between the enter and the leave told.
-    bool SourisDedans() const { return m_dedans; }
-
 signals:
     void OnMouseEnter(QObject *sender);
     void OnMouseLeave(QObject *sender);

@@ -15,7 +15,6 @@ public:
     void SetColor(const QColor &couleur);
     void SetFontColor(const QColor &couleur);
     QColor FontColor() const;
-    QLabel *Legende() const { return m_legende; }
 
 signals:
     void Click();

@@ -4,47 +4,10 @@
 //
 // In a message text a line break is a single "\r"; two make an empty line.
 
+#include "platform/ValeursDialogues.h"
+
 #include <QString>
 #include <QStringList>
-#include <QtGlobal>
-
-// Kind of a message dialog: it chooses the icon and the title.
-enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
-
-// Buttons of a message dialog, combined with |.
-enum TMsgDlgBtn : unsigned {
-    mbYes = 0x001,
-    mbNo = 0x002,
-    mbOK = 0x004,
-    mbCancel = 0x008,
-    mbAbort = 0x010,
-    mbRetry = 0x020,
-    mbIgnore = 0x040,
-    mbAll = 0x080,
-    mbNoToAll = 0x100,
-    mbYesToAll = 0x200,
-    mbHelp = 0x400,
-};
-using TMsgDlgButtons = unsigned;
-constexpr TMsgDlgButtons mbYesNo = mbYes | mbNo;
-constexpr TMsgDlgButtons mbYesNoCancel = mbYes | mbNo | mbCancel;
-constexpr TMsgDlgButtons mbOKCancel = mbOK | mbCancel;
-
-// What a modal window or a dialog answered.
-enum TModalResult : int {
-    mrNone = 0,
-    mrOK = 1,
-    mrCancel = 2,
-    mrAbort = 3,
-    mrRetry = 4,
-    mrIgnore = 5,
-    mrYes = 6,
-    mrNo = 7,
-    mrAll = 8,
-    mrNoToAll = 9,
-    mrYesToAll = 10,
-    mrHelp = 11,
-};
 
 namespace Dialogues {
 
@@ -60,18 +23,6 @@ TModalResult MessageDlg(const QString &texte, TMsgDlgType type, TMsgDlgButtons b
 // it has no close box. Gives mrOK or mrCancel (Escape gives mrCancel).
 TModalResult MessageDlgDeuxBoutons(const QString &texte, TMsgDlgType type, const QString &legendeOK,
                                    const QString &legendeCancel);
-
-// Where a two-button dialog puts its buttons (widths and lefts in the client
-// area) and how wide its client area is; 0 everywhere leaves it to the box.
-struct DispositionDeuxBoutons
-{
-    int largeurOK = 0;
-    int gaucheOK = 0;
-    int largeurCancel = 0;
-    int gaucheCancel = 0;
-    int largeurClient = 0;
-    bool operator==(const DispositionDeuxBoutons &) const = default;
-};
 
 // The same dialog laid out as given, centred on the screen.
 TModalResult MessageDlgDeuxBoutons(const QString &texte, TMsgDlgType type, const QString &legendeOK,

@@ -2,18 +2,11 @@
 
 // The open and save dialogs of the dialog service (see platform/Dialogues.h).
 
+#include "platform/ValeursDialogues.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-// Options of the file dialogs.
-enum TOpenOption : unsigned {
-    ofOverwritePrompt = 0x01,
-    ofHideReadOnly = 0x02,
-    ofEnableSizing = 0x04,
-    ofFileMustExist = 0x08,
-};
-using TOpenOptions = unsigned;
 
 // The open and save dialogs of a window. Filter is written
 // "text|patterns|text|patterns", patterns separated by ";" ("*.gdl; *.sch;").

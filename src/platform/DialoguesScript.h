@@ -2,9 +2,8 @@
 
 // The test script of answers of the dialog service (see platform/Dialogues.h).
 
-#include "platform/BoitesMessage.h"
 #include "platform/Couleur.h"
-#include "platform/DialoguesFichiers.h"
+#include "platform/ValeursDialogues.h"
 
 #include <QList>
 #include <QString>

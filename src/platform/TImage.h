@@ -29,15 +29,12 @@ public:
     // helpers work so); the control then follows the new picture as after SetPicture.
     void ModifierPicture(const std::function<void(QImage &)> &modification);
 
-    bool AutoSize() const { return m_autoSize; }
     void SetAutoSize(bool oui);
     bool Transparent() const { return m_transparent; }
     void SetTransparent(bool oui);
     bool Stretch() const { return m_stretch; }
     void SetStretch(bool oui);
-    bool Center() const { return m_center; }
     void SetCenter(bool oui);
-    bool Proportional() const { return m_proportional; }
     void SetProportional(bool oui);
 
     TCanvas &Canvas();
@@ -51,8 +48,6 @@ public:
     int Height() const { return height(); }
     void SetLeft(int left) { move(left, y()); }
     void SetTop(int top) { move(x(), top); }
-    void SetWidth(int w) { resize(w, height()); }
-    void SetHeight(int h) { resize(width(), h); }
     void SetBounds(int left, int top, int w, int h) { setGeometry(left, top, w, h); }
 
     // The mouse buttons held at the mouse event being reported (during MouseMove:

@@ -32,9 +32,6 @@ public:
     int PositionVerticale() const;
     void FaireDefiler(int x, int y);
 
-    // Drawing is always double-buffered here.
-    void SetDoubleBuffered(bool) {}
-
     // Recomputes the range now (it is recomputed by itself when a child moves,
     // is resized, shown or hidden).
     void AjusterDefilement();

@@ -52,12 +52,6 @@ void TSpeedButton::SetDown(bool enfonce)
     update();
 }
 
-void TSpeedButton::SetFlat(bool plat)
-{
-    m_plat = plat;
-    update();
-}
-
 void TSpeedButton::SetGlyph(const QImage &glyphe)
 {
     m_glyphe = glyphe;
@@ -117,7 +111,7 @@ void TSpeedButton::paintEvent(QPaintEvent *)
         option.state |= QStyle::State_Sunken | QStyle::State_On;
     else
         option.state |= QStyle::State_Raised;
-    if (m_enfonce && !m_plat) {
+    if (m_enfonce) {
         // A button that stays down (the chosen one of its group) is sunk into
         // the panel with a darker face, drawn across its whole frame: its glyph
         // covers most of it, and the style's pressed face alone, a shade darker
@@ -134,11 +128,8 @@ void TSpeedButton::paintEvent(QPaintEvent *)
         p.setPen(pal.color(QPalette::Button));
         p.drawLine(1, b, d, b);
         p.drawLine(d, 1, d, b);
-    } else if (!m_plat || enfonce || m_survol) {
-        if (m_plat)
-            style()->drawPrimitive(QStyle::PE_PanelButtonTool, &option, &p, this);
-        else
-            style()->drawControl(QStyle::CE_PushButtonBevel, &option, &p, this);
+    } else {
+        style()->drawControl(QStyle::CE_PushButtonBevel, &option, &p, this);
     }
     const QPixmap &dessin = isEnabled() ? m_dessin : m_dessinInactif;
     if (!dessin.isNull()) {
@@ -153,16 +144,16 @@ void TSpeedButton::paintEvent(QPaintEvent *)
     }
 }
 
+// Repainted as the pointer comes and goes: the style may draw the bevel under
+// the pointer in its own way.
 void TSpeedButton::enterEvent(QEnterEvent *e)
 {
-    m_survol = true;
     update();
     QAbstractButton::enterEvent(e);
 }
 
 void TSpeedButton::leaveEvent(QEvent *e)
 {
-    m_survol = false;
     update();
     QAbstractButton::leaveEvent(e);
 }

@@ -17,13 +17,10 @@ public:
 
     int GroupIndex() const { return m_groupe; }
     void SetGroupIndex(int groupe);
-    bool AllowAllUp() const { return m_tousLeves; }
     void SetAllowAllUp(bool oui) { m_tousLeves = oui; }
     // Setting Down from code updates the group and emits no Click.
     bool Down() const { return m_enfonce; }
     void SetDown(bool enfonce);
-    bool Flat() const { return m_plat; }
-    void SetFlat(bool plat);
     int Tag() const { return m_tag; }
     void SetTag(int tag) { m_tag = tag; }
 
@@ -51,8 +48,6 @@ private:
     int m_groupe = 0;
     bool m_tousLeves = false;
     bool m_enfonce = false;
-    bool m_plat = false;
-    bool m_survol = false;
     int m_tag = 0;
     QImage m_glyphe;
     QPixmap m_dessin;        // the glyph with its transparent colour cut out

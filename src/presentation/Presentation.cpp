@@ -28,7 +28,6 @@ TFormPresentation::~TFormPresentation()
 
 void TFormPresentation::FormCreate()
 {
-    ScrollBox->SetDoubleBuffered(true);
     // Settings of the whole program, kept after the window closes: every later
     // hint shows at once and stays for the time last chosen here.
     Application::SetHintPause(0);

@@ -57,12 +57,14 @@ void isolerDossiersUtilisateur(const QString &maison)
 
 QString texteLiaisonInf()
 {
-    const int valeurs[12][4] = {{0, 0, 0, 0}, {5, 3, 2, 3}, {5, 2, 3, 2}, {5, 2, 2, 2}, {4, 2, 2, 2}, {4, 2, 3, 2},
-                                {3, 2, 2, 2}, {3, 2, 2, 0}, {2, 1, 2, 1}, {2, 2, 1, 0}, {1, 1, 1, 0}, {6, 3, 3, 3}};
+    const int valeurs[][NbrVuesLiaison] = {{0, 0, 0, 0}, {5, 3, 2, 3}, {5, 2, 3, 2}, {5, 2, 2, 2},
+                                           {4, 2, 2, 2}, {4, 2, 3, 2}, {3, 2, 2, 2}, {3, 2, 2, 0},
+                                           {2, 1, 2, 1}, {2, 2, 1, 0}, {1, 1, 1, 0}, {6, 3, 3, 3}};
+    static_assert(std::size(valeurs) == NbrTypesLiaison, "one row per type of the catalogue");
     QString texte;
-    for (int t = 0; t < 12; ++t) {
+    for (int t = 0; t < NbrTypesLiaison; ++t) {
         texte += QStringLiteral("[%1]\r\n").arg(t);
-        for (int v = 0; v < 4; ++v)
+        for (int v = 0; v < NbrVuesLiaison; ++v)
             texte += QStringLiteral("%1=%2\r\n").arg(v).arg(valeurs[t][v]);
     }
     return texte;
@@ -73,12 +75,17 @@ ProgrammeTest::ProgrammeTest()
     m_racine = m_dossier.path() + QLatin1Char('/');
 }
 
+void ecrireCatalogue(const QString &racine, const QImage &image)
+{
+    for (int t = 0; t < NbrTypesLiaison; ++t)
+        for (int v = 0; v < NbrVuesLiaison; ++v)
+            ecrireImage(racine + QStringLiteral("ressource/liaison/%1_%2.bmp").arg(t).arg(v), image);
+    ecrireTexte(racine + QStringLiteral("ressource/liaison/liaison.inf"), texteLiaisonInf());
+}
+
 void ProgrammeTest::catalogue(const QImage &image)
 {
-    for (int t = 0; t <= 11; ++t)
-        for (int v = 0; v <= 3; ++v)
-            ecrireImage(chemin(QStringLiteral("ressource/liaison/%1_%2.bmp").arg(t).arg(v)), image);
-    ecrireTexte(chemin(QStringLiteral("ressource/liaison/liaison.inf")), texteLiaisonInf());
+    ecrireCatalogue(m_racine, image);
 }
 
 } // namespace support

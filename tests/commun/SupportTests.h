@@ -4,6 +4,7 @@
 // reading pixels, keeping the user's own folders out of reach, and a temporary
 // program folder with the standard joint catalogue.
 
+#include "commun/CatalogueLiaisons.h"
 #include "platform/Couleur.h"
 
 #include <QImage>
@@ -31,6 +32,9 @@ void isolerDossiersUtilisateur(const QString &maison);
 
 // The static unknowns of the standard joints as "liaison.inf" holds them.
 QString texteLiaisonInf();
+// The catalogue below the program folder `racine`: a picture per type and view
+// (each the given picture) and "liaison.inf".
+void ecrireCatalogue(const QString &racine, const QImage &image);
 
 // A program folder in a temporary folder, removed with the object. racine() ends
 // with "/".
@@ -41,7 +45,7 @@ public:
     bool valide() const { return m_dossier.isValid(); }
     QString racine() const { return m_racine; }
     QString chemin(const QString &relatif) const { return m_racine + relatif; }
-    // The 48 catalogue pictures (each the given picture) and "liaison.inf".
+    // The catalogue pictures (each the given picture) and "liaison.inf".
     void catalogue(const QImage &image);
 
 private:

@@ -132,13 +132,13 @@ private slots:
         QTest::addColumn<bool>("accepte");
         QTest::newRow("ordinaire") << 1 << 2 << 1 << 1 << 3 << true;
         QTest::newRow("tout à zéro") << 0 << 0 << 0 << 0 << 0 << true;
-        QTest::newRow("bornes hautes") << 9 << 9 << 11 << 3 << 9 << true;
+        QTest::newRow("bornes hautes") << 9 << 9 << MaxLiaison3D << MaxLiaison2D << 9 << true;
         QTest::newRow("Ce1 au-delà") << 4 << 1 << 1 << 1 << 3 << false;
         QTest::newRow("Ce2 au-delà") << 1 << 10 << 1 << 1 << 9 << false;
         QTest::newRow("Ce1 négatif") << -1 << 1 << 1 << 1 << 9 << false;
-        QTest::newRow("type 12") << 1 << 2 << 12 << 1 << 9 << false;
+        QTest::newRow("type au-delà") << 1 << 2 << NbrTypesLiaison << 1 << 9 << false;
         QTest::newRow("type négatif") << 1 << 2 << -1 << 1 << 9 << false;
-        QTest::newRow("vue 4") << 1 << 2 << 1 << 4 << 9 << false;
+        QTest::newRow("vue au-delà") << 1 << 2 << 1 << NbrVuesLiaison << 9 << false;
         QTest::newRow("vue négative") << 1 << 2 << 1 << -1 << 9 << false;
     }
     void limites_d_une_liaison()

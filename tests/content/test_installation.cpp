@@ -4,6 +4,7 @@
 // catalogue has the pictures and the static unknowns the graph window needs.
 // Each check on a mechanism runs over every shipped mechanism.
 
+#include "commun/CatalogueLiaisons.h"
 #include "platform/Bitmap.h"
 #include "platform/Couleur.h"
 #include "platform/ErreurPlateforme.h"
@@ -572,9 +573,9 @@ private slots:
             QVERIFY2(!paires.contains({qMin(ce1, ce2), qMax(ce1, ce2)}), "two joints between the same classes");
             paires.insert({qMin(ce1, ce2), qMax(ce1, ce2)});
             const int type = gdl.ReadInteger(s, "Liaison3D", 0);
-            QVERIFY(type >= 1 && type <= 11);
+            QVERIFY(TypeOffert(type));
             const int vue = gdl.ReadInteger(s, "Liaison2D", 0);
-            QVERIFY(vue >= 1 && vue <= 3);
+            QVERIFY(vue >= 1 && vue <= MaxLiaison2D);
             const int rotation = gdl.ReadInteger(s, "Inclineaison", 999);
             QVERIFY(rotation >= -180 && rotation <= 180);
             QVERIFY(
@@ -597,12 +598,13 @@ private slots:
         QTest::addColumn<int>("vue");
         QTest::addColumn<int>("inconnues");
         // Static unknowns (spatial, Face, Droite, Dessus), axis x, normal y.
-        const int table[12][4] = {
+        const int table[][NbrVuesLiaison] = {
             {0, 0, 0, 0}, {5, 3, 2, 3}, {5, 2, 3, 2}, {5, 2, 2, 2}, {4, 2, 2, 2}, {4, 2, 3, 2},
             {3, 2, 2, 2}, {3, 2, 2, 0}, {2, 1, 2, 1}, {2, 2, 1, 0}, {1, 1, 1, 0}, {6, 3, 3, 3},
         };
-        for (int t = 0; t < 12; ++t)
-            for (int v = 0; v < 4; ++v)
+        static_assert(std::size(table) == NbrTypesLiaison, "one row per type of the catalogue");
+        for (int t = 0; t < NbrTypesLiaison; ++t)
+            for (int v = 0; v < NbrVuesLiaison; ++v)
                 QTest::addRow("%d_%d", t, v) << t << v << table[t][v];
     }
     void catalogue()
@@ -625,6 +627,30 @@ private slots:
         QVERIFY(presentes.contains(cle2));
         // The bâti symbol has one side only, painted in the bâti class's colour.
         QCOMPARE(presentes.contains(cle1), type != 0);
+    }
+
+    // The generator ships the catalogue the programs are sized for: one picture
+    // per type and view and one section per type in "liaison.inf", no more, no
+    // fewer (a type the generator adds or drops shows here).
+    void catalogue_de_la_taille_des_tables()
+    {
+        const QString d = installation + "ressource/liaison/";
+        QStringList attendues;
+        for (int t = 0; t < NbrTypesLiaison; ++t)
+            for (int v = 0; v < NbrVuesLiaison; ++v)
+                attendues << QStringLiteral("%1_%2.bmp").arg(t).arg(v);
+        QStringList images = QDir(d).entryList({QStringLiteral("*.bmp")}, QDir::Files);
+        attendues.sort();
+        images.sort();
+        QCOMPARE(images, attendues);
+
+        QStringList types;
+        for (int t = 0; t < NbrTypesLiaison; ++t)
+            types << QString::number(t);
+        QStringList sections = IniFile(d + "liaison.inf").ReadSections();
+        sections.sort();
+        types.sort();
+        QCOMPARE(sections, types);
     }
 
     void glyphe_des_classes()

@@ -1,7 +1,8 @@
 // Contact sheets of the shipped pictures, written into the build folder so that
-// they can be looked at by eye: the 48 joint pictures, and each mechanism's
+// they can be looked at by eye: the joint pictures, and each mechanism's
 // drawing beside its key pictures and class pictures.
 
+#include "commun/CatalogueLiaisons.h"
 #include "platform/Bitmap.h"
 
 #include <QDir>
@@ -32,31 +33,33 @@ private slots:
 
     void planche_des_liaisons()
     {
-        const char *noms[12] = {"0 bâti",
-                                "1 pivot",
-                                "2 glissière",
-                                "3 hélicoïdale",
-                                "4 pivot glissant",
-                                "5 sphérique à doigt",
-                                "6 sphérique",
-                                "7 appui plan",
-                                "8 linéaire annulaire",
-                                "9 linéaire rectiligne",
-                                "10 ponctuelle",
-                                "11 encastrement"};
-        const char *vues[4] = {"3D", "Face", "Droite", "Dessus"};
+        const char *noms[] = {"0 bâti",
+                              "1 pivot",
+                              "2 glissière",
+                              "3 hélicoïdale",
+                              "4 pivot glissant",
+                              "5 sphérique à doigt",
+                              "6 sphérique",
+                              "7 appui plan",
+                              "8 linéaire annulaire",
+                              "9 linéaire rectiligne",
+                              "10 ponctuelle",
+                              "11 encastrement"};
+        static_assert(std::size(noms) == NbrTypesLiaison, "one name per type of the catalogue");
         constexpr int cote = 150, marge = 180, entete = 30;
-        QImage planche(marge + 4 * (cote + 10), entete + 12 * (cote + 10), QImage::Format_RGB32);
+        QImage planche(marge + NbrVuesLiaison * (cote + 10), entete + NbrTypesLiaison * (cote + 10),
+                       QImage::Format_RGB32);
         planche.fill(QColor(225, 225, 225));
         QPainter p(&planche);
         p.setFont(police(15, true));
-        for (int v = 0; v < 4; ++v)
-            p.drawText(QRect(marge + v * (cote + 10), 0, cote, entete), Qt::AlignCenter, QString::fromUtf8(vues[v]));
-        for (int t = 0; t < 12; ++t) {
+        for (int v = 0; v < NbrVuesLiaison; ++v)
+            p.drawText(QRect(marge + v * (cote + 10), 0, cote, entete), Qt::AlignCenter,
+                       v == VueEspace ? QStringLiteral("3D") : QString::fromUtf8(NomsVuesLiaison[v]));
+        for (int t = 0; t < NbrTypesLiaison; ++t) {
             const int y = entete + t * (cote + 10);
             p.setFont(police(14));
             p.drawText(QRect(6, y, marge - 12, cote), Qt::AlignVCenter | Qt::AlignLeft, QString::fromUtf8(noms[t]));
-            for (int v = 0; v < 4; ++v) {
+            for (int v = 0; v < NbrVuesLiaison; ++v) {
                 const QImage image = ChargerBitmap(installation +
                                                    QStringLiteral("ressource/liaison/%1_%2.bmp").arg(t).arg(v));
                 QCOMPARE(image.size(), QSize(75, 75));

@@ -45,8 +45,8 @@ public:
         QVERIFY(m_dossier.isValid());
         m_racine = m_dossier.path() + QLatin1Char('/');
         ecrireImage(chemin("ressource/SchemaCinematique/vide.bmp"), uni(20, 20, clWhite));
-        for (int type = 0; type <= 11; ++type)
-            for (int vue = 0; vue <= 3; ++vue)
+        for (int type = 0; type < NbrTypesLiaison; ++type)
+            for (int vue = 0; vue < NbrVuesLiaison; ++vue)
                 ecrireImage(chemin(QStringLiteral("ressource/liaison/%1_%2.bmp").arg(type).arg(vue)),
                             imageLiaison(coteLiaison));
         // Tests never touch the user's folders.

@@ -130,12 +130,16 @@ private slots:
             << tete + "NbrCe=2\r\nNbrLiaison=1\r\n" + deuxCe +
                    "[Liaison1]\r\nCe1=1\r\nCe2=10\r\nLiaison3D=1\r\nLiaison2D=1\r\n"
             << refus << 0 << 0;
-        QTest::newRow("type 12") << tete + "NbrCe=2\r\nNbrLiaison=1\r\n" + deuxCe +
-                                        "[Liaison1]\r\nCe1=1\r\nCe2=2\r\nLiaison3D=12\r\nLiaison2D=1\r\n"
-                                 << refus << 0 << 0;
-        QTest::newRow("vue 4") << tete + "NbrCe=2\r\nNbrLiaison=1\r\n" + deuxCe +
-                                      "[Liaison1]\r\nCe1=1\r\nCe2=2\r\nLiaison3D=1\r\nLiaison2D=4\r\n"
-                               << refus << 0 << 0;
+        QTest::newRow("type au-delà") << tete + "NbrCe=2\r\nNbrLiaison=1\r\n" + deuxCe +
+                                             QStringLiteral("[Liaison1]\r\nCe1=1\r\nCe2=2\r\nLiaison3D=%1\r\n"
+                                                            "Liaison2D=1\r\n")
+                                                 .arg(NbrTypesLiaison)
+                                      << refus << 0 << 0;
+        QTest::newRow("vue au-delà") << tete + "NbrCe=2\r\nNbrLiaison=1\r\n" + deuxCe +
+                                            QStringLiteral("[Liaison1]\r\nCe1=1\r\nCe2=2\r\nLiaison3D=1\r\n"
+                                                           "Liaison2D=%1\r\n")
+                                                .arg(NbrVuesLiaison)
+                                     << refus << 0 << 0;
         // A "Mecanisme" that is a path names no installed mechanism.
         const QString pasInstalle = "Le mécanisme de l'exercice n'est pas installé.";
         QTest::newRow("mécanisme hors du dossier")

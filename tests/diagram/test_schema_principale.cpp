@@ -23,7 +23,7 @@ private slots:
         QDir(racine + "ressource").removeRecursively();
         QDir(racine + "Meca").removeRecursively();
         ecrireImage(racine + "ressource/SchemaCinematique/vide.bmp", uni(20, 20, clWhite));
-        for (int type = 0; type <= 11; ++type)
+        for (int type = 0; type < NbrTypesLiaison; ++type)
             ecrireImage(racine + QStringLiteral("ressource/liaison/%1_1.bmp").arg(type), imageLiaison(75));
         ecrireImage(racine + "ressource/liaison/0_0.bmp", imageLiaison(75));
         ecrireTexte(racine + "Meca.sch",

@@ -50,13 +50,7 @@ struct Installation
 
     QString prog() const { return dossier.path() + QLatin1Char('/'); }
 
-    void catalogue()
-    {
-        for (int t = 0; t <= 11; ++t)
-            for (int v = 0; v <= 3; ++v)
-                ecrireImage(prog() + QStringLiteral("ressource/liaison/%1_%2.bmp").arg(t).arg(v), imageLiaison());
-        ecrireTexte(prog() + QStringLiteral("ressource/liaison/liaison.inf"), support::texteLiaisonInf());
-    }
+    void catalogue() { support::ecrireCatalogue(prog(), imageLiaison()); }
 
     // "nom.sch" allowing the graph exercise, and its exercise folder with one
     // picture per width given, 60 high.

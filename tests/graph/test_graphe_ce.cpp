@@ -25,6 +25,8 @@ private slots:
     void init() { FormGrapheDesLiaisons = nullptr; }
 
     void fenetreNeuve();
+    void panneauLiaison_data();
+    void panneauLiaison();
     void marqueBati();
     void dispositionAutomatique();
     void couleur_data();
@@ -64,7 +66,52 @@ void TestGrapheCe::fenetreNeuve()
     // Each catalogue value was read.
     QCOMPARE(f->TabLiaisonNormalisee[1].Valeur[0], 5);
     QCOMPARE(f->TabLiaisonNormalisee[9].Valeur[2], 1);
-    QCOMPARE(f->TabLiaisonNormalisee[11].Bitmap[3].size(), QSize(75, 75));
+    QCOMPARE(f->TabLiaisonNormalisee[MaxLiaison3D].Bitmap[MaxLiaison2D].size(), QSize(75, 75));
+    // The joint-type panel: one picture per type offered, each with its type
+    // in its Tag.
+    const QList<TImage *> types = f->PanelLiaison3D->findChildren<TImage *>();
+    QCOMPARE(int(types.size()), NbrTypesOfferts);
+    for (int t = PremierTypeOffert; t <= MaxLiaison3D; ++t)
+        QCOMPARE(f->ImageLiaison3d[t]->Tag(), t);
+}
+
+void TestGrapheCe::panneauLiaison_data()
+{
+    QTest::addColumn<QString>("controle");
+    QTest::addColumn<QRect>("place");
+    // The joint panel as the window describes it, each control in its parent:
+    // the types in rows of three, the buttons in the cell after the last type,
+    // and the panels below following down.
+    QTest::newRow("PanelLiaison") << "PanelLiaison" << QRect(8, 72, 265, 601);
+    QTest::newRow("PanelLiaison3D") << "PanelLiaison3D" << QRect(8, 56, 249, 329);
+    QTest::newRow("premier type") << "ImageLiaison3d_1" << QRect(8, 8, 75, 75);
+    QTest::newRow("fin du premier rang") << "ImageLiaison3d_3" << QRect(168, 8, 75, 75);
+    QTest::newRow("second rang") << "ImageLiaison3d_4" << QRect(8, 88, 75, 75);
+    QTest::newRow("dernier type") << "ImageLiaison3d_11" << QRect(88, 248, 75, 75);
+    QTest::newRow("Aide") << "BoutonAide" << QRect(168, 264, 75, 25);
+    QTest::newRow("Permuter") << "BoutonPermuter" << QRect(168, 296, 73, 25);
+    QTest::newRow("PanelLiaison2D") << "PanelLiaison2D" << QRect(8, 392, 249, 105);
+    QTest::newRow("Face") << "ImageLiaison2D_1" << QRect(8, 24, 75, 75);
+    QTest::newRow("Dessus") << "ImageLiaison2D_3" << QRect(168, 24, 75, 75);
+    QTest::newRow("PanelInclineaison") << "PanelInclineaison" << QRect(8, 504, 249, 57);
+    QTest::newRow("Fermer") << "BoutonFermer" << QRect(8, 568, 75, 25);
+}
+
+void TestGrapheCe::panneauLiaison()
+{
+    QFETCH(QString, controle);
+    QFETCH(QRect, place);
+    Installation inst;
+    inst.catalogue();
+    auto f = fenetre(inst);
+    const QHash<QString, QWidget *> nommes{
+        {"PanelLiaison", f->PanelLiaison},     {"PanelLiaison3D", f->PanelLiaison3D},
+        {"BoutonAide", f->BoutonAide},         {"BoutonPermuter", f->BoutonPermuter},
+        {"PanelLiaison2D", f->PanelLiaison2D}, {"PanelInclineaison", f->PanelInclineaison},
+        {"BoutonFermer", f->BoutonFermer}};
+    QWidget *w = nommes.value(controle, f->PanelLiaison->findChild<QWidget *>(controle));
+    QVERIFY2(w, qPrintable(controle));
+    QCOMPARE(w->geometry(), place);
 }
 
 void TestGrapheCe::marqueBati()

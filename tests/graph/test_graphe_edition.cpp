@@ -312,7 +312,7 @@ void TestGrapheEdition::typePuisVue()
     // No type yet: a view does nothing, no picture is opaque, the views are those of type 0.
     cliquer(f->ImageLiaison2D[2]);
     QCOMPARE(f->TabLiaison[1].Liaison2D, 0);
-    for (int t = 1; t <= 11; ++t)
+    for (int t = PremierTypeOffert; t <= MaxLiaison3D; ++t)
         QVERIFY(f->ImageLiaison3d[t]->Transparent());
     QVERIFY(f->TabLiaison[1].Image->isHidden());
 
@@ -321,9 +321,9 @@ void TestGrapheEdition::typePuisVue()
     f->TrackBarInclineaison->setValue(45);
     QCOMPARE(f->TabLiaison[1].Inclineaison, 45);
     QCOMPARE(f->LabelInclineaison->text(), QStringLiteral("45°"));
-    for (int t = 1; t <= 11; ++t)
+    for (int t = PremierTypeOffert; t <= MaxLiaison3D; ++t)
         QCOMPARE(f->ImageLiaison3d[t]->Transparent(), t != 4);
-    for (int v = 1; v <= 3; ++v)
+    for (int v = 1; v <= MaxLiaison2D; ++v)
         QCOMPARE(f->ImageLiaison2D[v]->Transparent(), v != 2);
     QVERIFY(f->TabLiaison[1].Image->isVisible());
 
@@ -333,7 +333,7 @@ void TestGrapheEdition::typePuisVue()
     QCOMPARE(f->TabLiaison[1].Liaison2D, 0);
     QCOMPARE(f->TabLiaison[1].Inclineaison, 0);
     QCOMPARE(f->LabelInclineaison->text(), QStringLiteral("0°"));
-    for (int v = 1; v <= 3; ++v)
+    for (int v = 1; v <= MaxLiaison2D; ++v)
         QVERIFY(f->ImageLiaison2D[v]->Transparent());
     // The panel's pictures show the classes' colours in place of the key colours.
     const QImage type1 = f->ImageLiaison3d[1]->Picture();

@@ -213,9 +213,9 @@ void TestGrapheFenetre::panneauDansUneFenetreBasse()
 
     // Every control of the joint panel can be brought into view whole.
     QList<QWidget *> controles{f->BoutonFermer, f->TrackBarInclineaison, f->BoutonPermuter, f->BoutonAide};
-    for (int v = 1; v <= 3; ++v)
+    for (int v = 1; v <= MaxLiaison2D; ++v)
         controles << f->ImageLiaison2D[v];
-    for (int t = 1; t <= 11; ++t)
+    for (int t = PremierTypeOffert; t <= MaxLiaison3D; ++t)
         controles << f->ImageLiaison3d[t];
     controles << f->BoutonCreer;
     for (QWidget *c : controles) {

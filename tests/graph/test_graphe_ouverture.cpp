@@ -212,8 +212,10 @@ void TestGrapheOuverture::refusGDL_data()
     QTest::newRow("vingt et une liaisons") << "Meca" << 3 << vingtEtUne << true;
     QTest::newRow("classe 4 sur 3") << "Meca" << 3 << QStringList{"1 4 1 1 0"} << true;
     QTest::newRow("classe negative") << "Meca" << 3 << QStringList{"-1 2 1 1 0"} << true;
-    QTest::newRow("type 12") << "Meca" << 3 << QStringList{"1 2 12 1 0"} << true;
-    QTest::newRow("vue 4") << "Meca" << 3 << QStringList{"1 2 1 4 0"} << true;
+    QTest::newRow("type au-delà") << "Meca" << 3 << QStringList{QStringLiteral("1 2 %1 1 0").arg(NbrTypesLiaison)}
+                                  << true;
+    QTest::newRow("vue au-delà") << "Meca" << 3 << QStringList{QStringLiteral("1 2 1 %1 0").arg(NbrVuesLiaison)}
+                                 << true;
     // A "Mecanisme" that is a path names no installed mechanism: the picture of
     // class 1 is missing, and with no class the graph opens empty.
     QTest::newRow("mecanisme avec /") << "../Meca" << 3 << QStringList{} << true;
@@ -221,7 +223,10 @@ void TestGrapheOuverture::refusGDL_data()
     QTest::newRow("mecanisme ..") << ".." << 0 << QStringList{} << false;
     // An empty mechanism name stays accepted: no class, nothing to find.
     QTest::newRow("mecanisme vide") << "" << 0 << QStringList{} << false;
-    QTest::newRow("valeurs limites") << "Meca" << 3 << QStringList{"3 1 11 3 180", "0 0 0 0 0"} << false;
+    QTest::newRow("valeurs limites") << "Meca" << 3
+                                     << QStringList{QStringLiteral("3 1 %1 %2 180").arg(MaxLiaison3D).arg(MaxLiaison2D),
+                                                    "0 0 0 0 0"}
+                                     << false;
 }
 
 void TestGrapheOuverture::refusGDL()

@@ -44,10 +44,7 @@ private slots:
         racine = QCoreApplication::applicationDirPath() + QLatin1Char('/');
         for (const char *d : {"ressource", "Meca", "sansmecanisme"})
             QDir(racine + d).removeRecursively();
-        for (int t = 0; t <= 11; ++t)
-            for (int v = 0; v <= 3; ++v)
-                ecrireImage(racine + QStringLiteral("ressource/liaison/%1_%2.bmp").arg(t).arg(v), imageLiaison());
-        ecrireTexte(racine + "ressource/liaison/liaison.inf", support::texteLiaisonInf());
+        support::ecrireCatalogue(racine, imageLiaison());
         ecrireTexte(racine + "Meca.sch",
                     "[EXERCICE]\r\nNom=Meca\r\nExo4=1\r\nValidite=1\r\n[MENU]\r\nDifficulte=1\r\n");
         ecrireTexte(racine + "Meca/graphe_des_liaisons/condition.inf",

@@ -66,6 +66,11 @@ void TestHyperstatisme::analyse_data()
     // Values beyond the tables (a damaged file) are left out, never read.
     QTest::newRow("hors tables") << 2 << Batis{1} << Liaisons{{1, 12, 14, 0}, {-1, 2, 1, 0}}
                                  << AnalyseHyperstatisme::Aucun << 6 << 1 << 5 << true;
+    // The first type and the first view beyond the catalogue are left out too.
+    QTest::newRow("juste au-delà du catalogue")
+        << 2 << Batis{1} << Liaisons{{1, 2, NbrTypesLiaison, 0}} << AnalyseHyperstatisme::Aucun << 6 << 1 << 0 << true;
+    QTest::newRow("juste au-delà des vues")
+        << 2 << Batis{1} << Liaisons{{1, 2, 1, NbrVuesLiaison}} << AnalyseHyperstatisme::Aucun << 3 << 1 << 0 << true;
 }
 
 void TestHyperstatisme::analyse()

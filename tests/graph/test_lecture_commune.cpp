@@ -108,10 +108,7 @@ private slots:
         isolerDossiersUtilisateur(racine.path() + QStringLiteral("/maison"));
         prog = racine.path() + QStringLiteral("/prog/");
         dehors = racine.path() + QStringLiteral("/dehors");
-        for (int t = 0; t <= 11; ++t)
-            for (int v = 0; v <= 3; ++v)
-                ecrireImage(prog + QStringLiteral("ressource/liaison/%1_%2.bmp").arg(t).arg(v), imageLiaison());
-        ecrireTexte(prog + QStringLiteral("ressource/liaison/liaison.inf"), support::texteLiaisonInf());
+        support::ecrireCatalogue(prog, imageLiaison());
         ecrireImage(prog + QStringLiteral("ressource/SchemaCinematique/vide.bmp"), support::uni(20, 20, clWhite));
 
         // A mechanism both editors open.
@@ -174,8 +171,12 @@ void TestLectureCommune::fichiersDeGraphe_data()
     QTest::newRow("vingt et une liaisons") << "r.gdl" << texteGraphe("Meca", 3, {}, 21) << refus << refus << false;
     QTest::newRow("classe négative") << "r.gdl" << texteGraphe("Meca", 3, {"-1 2 1 1 0"}) << refus << refus << false;
     QTest::newRow("classe 10") << "r.gdl" << texteGraphe("Meca", 3, {"1 10 1 1 0"}) << refus << refus << false;
-    QTest::newRow("type 12") << "r.gdl" << texteGraphe("Meca", 3, {"1 2 12 1 0"}) << refus << refus << false;
-    QTest::newRow("vue 4") << "r.gdl" << texteGraphe("Meca", 3, {"1 2 1 4 0"}) << refus << refus << false;
+    QTest::newRow("type au-delà") << "r.gdl"
+                                  << texteGraphe("Meca", 3, {QStringLiteral("1 2 %1 1 0").arg(NbrTypesLiaison)})
+                                  << refus << refus << false;
+    QTest::newRow("vue au-delà") << "r.gdl"
+                                 << texteGraphe("Meca", 3, {QStringLiteral("1 2 1 %1 0").arg(NbrVuesLiaison)}) << refus
+                                 << refus << false;
     // Each window's own rules: the graph holds only the classes it has, the
     // diagram's class table 9; the diagram needs every joint in a plane view.
     QTest::newRow("classe 3 d'un graphe de 2")

@@ -29,8 +29,8 @@ void TestLiaisonNormalisee::valeurs()
     inst.catalogue();
     TableLiaisonNormalisee t;
     ChargerLiaisonsNormalisees(inst.prog(), t);
-    QCOMPARE(t[1].Valeur, (std::array<int, 4>{5, 3, 2, 3}));
-    QCOMPARE(t[10].Valeur, (std::array<int, 4>{1, 1, 1, 0}));
+    QCOMPARE(t[1].Valeur, (ParVueLiaison<int>{5, 3, 2, 3}));
+    QCOMPARE(t[10].Valeur, (ParVueLiaison<int>{1, 1, 1, 0}));
     for (const TLiaisonNormalisee &l : t)
         for (const QImage &b : l.Bitmap) {
             QCOMPARE(b.size(), QSize(75, 75));
@@ -49,8 +49,8 @@ void TestLiaisonNormalisee::sectionManquante()
     ecrireTexte(inst.prog() + QStringLiteral("ressource/liaison/liaison.inf"), inf);
     TableLiaisonNormalisee t;
     ChargerLiaisonsNormalisees(inst.prog(), t);
-    QCOMPARE(t[7].Valeur, (std::array<int, 4>{0, 0, 0, 0}));
-    QCOMPARE(t[2].Valeur, (std::array<int, 4>{0, 2, 3, 2}));
+    QCOMPARE(t[7].Valeur, (ParVueLiaison<int>{}));
+    QCOMPARE(t[2].Valeur, (ParVueLiaison<int>{0, 2, 3, 2}));
 }
 
 void TestLiaisonNormalisee::sansLiaisonInf()
@@ -61,7 +61,7 @@ void TestLiaisonNormalisee::sansLiaisonInf()
     TableLiaisonNormalisee t;
     ChargerLiaisonsNormalisees(inst.prog(), t);
     for (const TLiaisonNormalisee &l : t)
-        QCOMPARE(l.Valeur, (std::array<int, 4>{0, 0, 0, 0}));
+        QCOMPARE(l.Valeur, (ParVueLiaison<int>{}));
 
     // A damaged picture: the error names it.
     ecrireTexte(inst.prog() + QStringLiteral("ressource/liaison/4_1.bmp"), QStringLiteral("BM pas une image"));
