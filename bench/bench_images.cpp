@@ -4,7 +4,6 @@
 // run's ratios are printed first, on a line "NAME runs ...").
 #include "Chronometre.h"
 #include "commun/FPti.h"
-#include "commun/Rotation.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -67,13 +66,6 @@ int main(int argc, char **argv)
          {}},
         {"CopierColorBmpToColorImage", [&] { CopierColorBmpToColorImage(source, cible, 0x00ADADFF, 0x000000FF); }, {}},
         {"RotationBmpToImage", [&] { RotationBmpToImage(source, tournee, clWhite, 30.0); }, {}},
-        {"RotationBmpToImage plain",
-         [&] {
-             RotationCopieVectorielle(false);
-             RotationBmpToImage(source, tournee, clWhite, 30.0);
-             RotationCopieVectorielle(true);
-         },
-         {}},
         {"TransparenceImage", [&] { TransparenceImage(fondu, -50); }, {}},
         {"CopierImageMode(SRCAND)", [&] { CopierImageMode(source, dessous, SRCAND); }, {}},
     };

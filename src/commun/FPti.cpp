@@ -1,5 +1,6 @@
 #include "commun/FPti.h"
 
+#include "commun/Pixels24.h"
 #include "platform/Bitmap.h"
 #include "platform/Dialogues.h"
 #include "platform/TImage.h"
@@ -22,13 +23,8 @@ constexpr int pixelsParBloc = 32;
 // function stops at the first block (or last pixel) that holds a matched pixel
 // and returns its column, so that the caller only asks for the target's row (and
 // so copies a shared target) when it is written. Returns largeur otherwise.
-// Compiled twice, for processors with AVX2 (whose byte shuffles make the
-// three-byte pixels cheap to take apart) and for any other; the right one is
-// chosen when the program starts.
-#if defined(__GNUC__) && defined(__x86_64__)
-__attribute__((target_clones("avx2", "default")))
-#endif
-int recolorerLigne(const uchar *__restrict k, uchar *__restrict t, int largeur, Rgb m, Rgb n)
+// The wide vectors' byte shuffles take the three-byte pixels apart.
+PASSE_VECTORIELLE int recolorerLigne(const uchar *__restrict k, uchar *__restrict t, int largeur, Rgb m, Rgb n)
 {
     int x = 0;
     for (; x + pixelsParBloc <= largeur; x += pixelsParBloc) {

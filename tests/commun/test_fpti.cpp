@@ -5,7 +5,6 @@
 
 #include <QGuiApplication>
 #include <QPalette>
-#include <QScopeGuard>
 #include <QTest>
 #include <cmath>
 
@@ -217,23 +216,16 @@ private slots:
     {
         QTest::addColumn<QSize>("taille");
         QTest::addColumn<double>("angle");
-        QTest::addColumn<bool>("vectorielle"); // the fast copy where the processor has it
         // Sizes across the tiles of the pass and the picture's last bytes.
-        for (const bool vectorielle : {true, false})
-            for (const QSize taille : {QSize(150, 97), QSize(64, 64), QSize(65, 2), QSize(1, 1), QSize(3, 130)})
-                for (const double angle : {0.0, 17.5, 45.0, 90.0, -133.0, 180.0})
-                    QTest::addRow("%dx%d à %g°%s", taille.width(), taille.height(), angle,
-                                  vectorielle ? "" : ", copie simple")
-                        << taille << angle << vectorielle;
+        for (const QSize taille : {QSize(150, 97), QSize(64, 64), QSize(65, 2), QSize(1, 1), QSize(3, 130)})
+            for (const double angle : {0.0, 17.5, 45.0, 90.0, -133.0, 180.0})
+                QTest::addRow("%dx%d à %g°", taille.width(), taille.height(), angle) << taille << angle;
     }
     void rotation_pixel_par_pixel()
     {
         // Each target pixel against the arithmetic of the rotation done plainly.
         QFETCH(QSize, taille);
         QFETCH(double, angle);
-        QFETCH(bool, vectorielle);
-        RotationCopieVectorielle(vectorielle);
-        const auto retablir = qScopeGuard([] { RotationCopieVectorielle(true); });
         const int w = taille.width(), h = taille.height();
         QImage source(w, h, QImage::Format_RGB888);
         for (int y = 0; y < h; ++y)
