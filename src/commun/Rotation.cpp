@@ -26,8 +26,8 @@ inline int entierArrondi(double x)
 
 // For n target pixels of a row of the rotation, the offset of their source pixel
 // from the source's first byte, -1 for a pixel whose source falls outside.
-PASSE_VECTORIELLE void positionsSource(const double *cosX, const double *sinX, int n, double sinY, double cosY, int hw, int hh,
-                     int w, int h, int ligne, int *positions)
+PASSE_VECTORIELLE void positionsSource(const double *cosX, const double *sinX, int n, double sinY, double cosY, int hw,
+                                       int hh, int w, int h, int ligne, int *positions)
 {
     for (int i = 0; i < n; ++i) {
         const int u = entierArrondi(cosX[i] - sinY);
@@ -46,8 +46,8 @@ PASSE_VECTORIELLE void positionsSource(const double *cosX, const double *sinX, i
 // fond where the offset is -1. Each source pixel is read as four bytes, at most
 // from limite on, so that the picture's last pixel is read one byte early and
 // shifted down: no read goes past the picture, and the loop has no branch.
-PASSE_VECTORIELLE void copierPixels(const uchar *__restrict pixels, const int *__restrict positions, int n, quint32 fond, int limite,
-                  uchar *__restrict d)
+PASSE_VECTORIELLE void copierPixels(const uchar *__restrict pixels, const int *__restrict positions, int n,
+                                    quint32 fond, int limite, uchar *__restrict d)
 {
     for (int i = 0; i < n; ++i) {
         const int o = positions[i];

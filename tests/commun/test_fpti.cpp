@@ -98,8 +98,8 @@ private slots:
         // pixel in a later row, late in it.
         for (const bool enElleMeme : {false, true})
             for (const QSize taille : {QSize(31, 3), QSize(32, 2), QSize(33, 4), QSize(100, 7), QSize(161, 5)})
-                for (const QPoint debut : {QPoint(0, 0), QPoint(taille.width() - 1, taille.height() - 1),
-                                           QPoint(taille.width() / 2, 1)})
+                for (const QPoint debut :
+                     {QPoint(0, 0), QPoint(taille.width() - 1, taille.height() - 1), QPoint(taille.width() / 2, 1)})
                     QTest::addRow("%dx%d dès %d,%d%s", taille.width(), taille.height(), debut.x(), debut.y(),
                                   enElleMeme ? " en elle-même" : "")
                         << taille << debut << enElleMeme;
