@@ -1,6 +1,7 @@
 // Times the picture helpers on a 1600 × 1200 24-bit picture against memcpy of the
 // same bytes in the same run, and prints for each one "NAME ratio R": its median
-// time over memcpy's median time.
+// time over memcpy's median time in a run, R being the median of five runs (each
+// run's ratios are printed first, on a line "NAME runs ...").
 #include "Chronometre.h"
 #include "commun/FPti.h"
 
@@ -54,7 +55,7 @@ int main(int argc, char **argv)
     {
         const char *nom;
         std::function<void()> travail;
-        std::vector<double> durees;
+        std::vector<double> ratios; // one per run
     };
     std::vector<Mesure> mesures{
         {"memcpy",
@@ -68,14 +69,26 @@ int main(int argc, char **argv)
         {"TransparenceImage", [&] { TransparenceImage(fondu, -50); }, {}},
         {"CopierImageMode(SRCAND)", [&] { CopierImageMode(source, dessous, SRCAND); }, {}},
     };
-    // Round after round, every routine once, so that a busy moment of the machine
-    // weighs on all of them alike.
-    for (int tour = 0; tour < repetitions; ++tour)
-        for (Mesure &m : mesures)
-            m.durees.push_back(chronometrer(m.travail));
-    const double memcpyMs = mediane(mesures[0].durees);
-    std::printf("memcpy %.3f ms for %dx%dx3 bytes\n", memcpyMs, w, h);
+    constexpr int passes = 5;
+    for (int passe = 0; passe < passes; ++passe) {
+        std::vector<std::vector<double>> durees(mesures.size());
+        // Round after round, every routine once, so that a busy moment of the
+        // machine weighs on all of them alike.
+        for (int tour = 0; tour < repetitions; ++tour)
+            for (std::size_t i = 0; i < mesures.size(); ++i)
+                durees[i].push_back(chronometrer(mesures[i].travail));
+        const double memcpyMs = mediane(durees[0]);
+        for (std::size_t i = 0; i < mesures.size(); ++i)
+            mesures[i].ratios.push_back(i == 0 ? memcpyMs : mediane(durees[i]) / memcpyMs);
+    }
+    std::printf("memcpy %.3f ms for %dx%dx3 bytes\n", mediane(mesures[0].ratios), w, h);
+    for (std::size_t i = 1; i < mesures.size(); ++i) {
+        std::printf("%s runs", mesures[i].nom);
+        for (const double r : mesures[i].ratios)
+            std::printf(" %.2f", r);
+        std::printf("\n");
+    }
     for (std::size_t i = 1; i < mesures.size(); ++i)
-        std::printf("%s ratio %.2f\n", mesures[i].nom, mediane(mesures[i].durees) / memcpyMs);
+        std::printf("%s ratio %.2f\n", mesures[i].nom, mediane(mesures[i].ratios));
     return 0;
 }

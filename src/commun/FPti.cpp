@@ -7,7 +7,62 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <vector>
+
+namespace {
+
+// The recolouring pass goes through a row in blocks of this many pixels: within a
+// block every pixel is tested and written without a branch, which the compiler
+// turns into wide vector instructions; a block with no matched pixel is left
+// without being written.
+constexpr int pixelsParBloc = 32;
+
+// Recolours the first largeur pixels of a row: every pixel of t whose pixel in k
+// has the bytes m takes the bytes n. With t null, nothing is written: the
+// function stops at the first block (or last pixel) that holds a matched pixel
+// and returns its column, so that the caller only asks for the target's row (and
+// so copies a shared target) when it is written. Returns largeur otherwise.
+// The wide vectors' byte shuffles take the three-byte pixels apart.
+PASSE_VECTORIELLE int recolorerLigne(const uchar *__restrict k, uchar *__restrict t, int largeur, Rgb m, Rgb n)
+{
+    int x = 0;
+    for (; x + pixelsParBloc <= largeur; x += pixelsParBloc) {
+        const uchar *kb = k + 3 * x;
+        uchar choisi[pixelsParBloc]; // 0xFF: the pixel takes the new colour
+        uchar un = 0;
+        for (int i = 0; i < pixelsParBloc; ++i) {
+            const int ecart = (kb[3 * i] ^ m.r) | (kb[3 * i + 1] ^ m.g) | (kb[3 * i + 2] ^ m.b);
+            choisi[i] = ecart == 0 ? 0xFF : 0;
+            un |= choisi[i];
+        }
+        if (!un)
+            continue;
+        if (!t)
+            return x;
+        uchar *tb = t + 3 * x;
+        for (int i = 0; i < pixelsParBloc; ++i) {
+            const uchar c = choisi[i];
+            tb[3 * i] = uchar((tb[3 * i] & ~c) | (n.r & c));
+            tb[3 * i + 1] = uchar((tb[3 * i + 1] & ~c) | (n.g & c));
+            tb[3 * i + 2] = uchar((tb[3 * i + 2] & ~c) | (n.b & c));
+        }
+    }
+    for (; x < largeur; ++x) {
+        const uchar *p = k + 3 * x;
+        if (p[0] == m.r && p[1] == m.g && p[2] == m.b) {
+            if (!t)
+                return x;
+            uchar *q = t + 3 * x;
+            q[0] = n.r;
+            q[1] = n.g;
+            q[2] = n.b;
+        }
+    }
+    return largeur;
+}
+
+} // namespace
 
 void CopierColorBmpToColorImage(const QImage &cle, QImage &cible, TColor ancienne, TColor nouvelle)
 {
@@ -20,22 +75,21 @@ void CopierColorBmpToColorImage(const QImage &cle, QImage &cible, TColor ancienn
     // two are one picture, so K keeps the pixels as they were.
     const QImage K = En24Bits(cle);
     cible = En24Bits(cible);
-    const quint32 m = troisOctets(versRgb(ancienne));
+    const Rgb m = versRgb(ancienne);
     const Rgb n = versRgb(nouvelle);
     const int largeur = K.width();
+    // The target's rows are asked for from the first one written on.
+    bool ecrite = false;
     for (int y = 0; y < K.height(); ++y) {
         const uchar *k = K.constScanLine(y);
-        uchar *t = nullptr;
-        for (int x = 0; x < largeur; ++x, k += 3) {
-            if (lire3(k) == m) {
-                if (!t)
-                    t = cible.scanLine(y);
-                uchar *p = t + 3 * x;
-                p[0] = n.r;
-                p[1] = n.g;
-                p[2] = n.b;
-            }
+        int x = 0;
+        if (!ecrite) {
+            x = recolorerLigne(k, nullptr, largeur, m, n);
+            if (x == largeur)
+                continue;
+            ecrite = true;
         }
+        recolorerLigne(k + 3 * x, cible.scanLine(y) + 3 * x, largeur - x, m, n);
     }
 }
 

@@ -9,14 +9,7 @@
 #include <limits>
 #include <vector>
 
-#if defined(__GNUC__) && defined(__x86_64__)
-#include <immintrin.h>
-#endif
-
 namespace {
-
-// False: the plain copy even where the processor has the vector one.
-bool vectorielle = true;
 
 // Nearest integer, halves to the even neighbour, in the default rounding mode
 // (which the programs never change), without a library call in the pixel loop:
@@ -32,14 +25,9 @@ inline int entierArrondi(double x)
 }
 
 // For n target pixels of a row of the rotation, the offset of their source pixel
-// from the source's first byte, -1 for a pixel whose source falls outside. The loop
-// is made twice, for the wide vectors of recent processors and for any other, and
-// the right one is chosen when the program starts.
-#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
-__attribute__((target_clones("avx2", "default")))
-#endif
-void positionsSource(const double *cosX, const double *sinX, int n, double sinY, double cosY, int hw, int hh,
-                     int w, int h, int ligne, int *positions)
+// from the source's first byte, -1 for a pixel whose source falls outside.
+PASSE_VECTORIELLE void positionsSource(const double *cosX, const double *sinX, int n, double sinY, double cosY, int hw,
+                                       int hh, int w, int h, int ligne, int *positions)
 {
     for (int i = 0; i < n; ++i) {
         const int u = entierArrondi(cosX[i] - sinY);
@@ -54,56 +42,27 @@ void positionsSource(const double *cosX, const double *sinX, int n, double sinY,
     }
 }
 
-// Copies the pixels of n positions (as positionsSource gives them) to d, the
-// background fond where a position is -1; returns how many it did, the caller doing
-// the rest. On processors with AVX2 eight pixels go at once; elsewhere none.
-int copierPixelsVite(const uchar *pixels, const int *positions, int n, quint32 fond, int limite, uchar *d);
-
-#if defined(__GNUC__) && defined(__x86_64__)
-__attribute__((target("avx2"))) int copierPixelsAvx2(const uchar *pixels, const int *positions, int n, quint32 fond,
-                                                     int limite, uchar *d)
+// Writes to d the n pixels at the offsets given by positionsSource, the background
+// fond where the offset is -1. Each source pixel is read as four bytes, at most
+// from limite on, so that the picture's last pixel is read one byte early and
+// shifted down: no read goes past the picture, and the loop has no branch.
+PASSE_VECTORIELLE void copierPixels(const uchar *__restrict pixels, const int *__restrict positions, int n,
+                                    quint32 fond, int limite, uchar *__restrict d)
 {
-    const __m256i fondV = _mm256_set1_epi32(int(fond));
-    const __m256i moinsUn = _mm256_set1_epi32(-1);
-    const __m256i limiteV = _mm256_set1_epi32(limite);
-    // Four pixels of four bytes to twelve bytes.
-    const __m128i tasser = _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
-    int i = 0;
-    // Each step writes four bytes past its eighth pixel (the next pixels, written
-    // later), so it stops one pixel before the end.
-    for (; i + 9 <= n; i += 8) {
-        const __m256i o = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(positions + i));
-        const __m256i auDela = _mm256_cmpgt_epi32(o, limiteV);
-        if (_mm256_movemask_epi8(auDela))
-            break; // the picture's last bytes: left to the caller, three bytes read
-        const __m256i dedans = _mm256_cmpgt_epi32(o, moinsUn);
-        const __m256i p = _mm256_mask_i32gather_epi32(fondV, reinterpret_cast<const int *>(pixels), o, dedans, 1);
-        const __m128i bas = _mm_shuffle_epi8(_mm256_castsi256_si128(p), tasser);
-        const __m128i haut = _mm_shuffle_epi8(_mm256_extracti128_si256(p, 1), tasser);
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(d + 3 * i), bas);
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(d + 3 * i + 12), haut);
+    for (int i = 0; i < n; ++i) {
+        const int o = positions[i];
+        const int dedans = o & ~(o >> 31); // 0 for a pixel outside
+        const int lu = dedans < limite ? dedans : limite;
+        quint32 p;
+        std::memcpy(&p, pixels + lu, 4);
+        p = o < 0 ? fond : qFromLittleEndian(p) >> (8 * (dedans - lu));
+        d[3 * i] = uchar(p);
+        d[3 * i + 1] = uchar(p >> 8);
+        d[3 * i + 2] = uchar(p >> 16);
     }
-    return i;
 }
-
-int copierPixelsVite(const uchar *pixels, const int *positions, int n, quint32 fond, int limite, uchar *d)
-{
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    return avx2 && vectorielle ? copierPixelsAvx2(pixels, positions, n, fond, limite, d) : 0;
-}
-#else
-int copierPixelsVite(const uchar *, const int *, int, quint32, int, uchar *)
-{
-    return 0;
-}
-#endif
 
 } // namespace
-
-void RotationCopieVectorielle(bool permise)
-{
-    vectorielle = permise;
-}
 
 void RotationBmpToImage(const QImage &source, QImage &cible, TColor fond, double angle)
 {
@@ -168,16 +127,14 @@ void RotationBmpToImage(const QImage &source, QImage &cible, TColor fond, double
         const int finY = qMin(h, ty + cote);
         for (int tx = 0; tx < w; tx += cote) {
             const int n = qMin(w, tx + cote) - tx;
-            // The last pixel of a row is written on its own, three bytes.
-            const int n4 = tx + n == w ? n - 1 : n;
             const auto preparer = [&](int y) {
                 int *pos = positions[(y - ty) % (avance + 1)];
                 const int Y2 = 2 * (y - hh) + 1;
                 positionsSource(cosX.data() + tx, sinX.data() + tx, n, sinA * Y2, cosA * Y2, hw, hh, w, h, ligne, pos);
 #if defined(__GNUC__)
+                // A pixel outside asks for the first bytes, which costs nothing.
                 for (int i = 0; i < n; ++i)
-                    if (pos[i] >= 0)
-                        __builtin_prefetch(pixels + pos[i]);
+                    __builtin_prefetch(pixels + (pos[i] & ~(pos[i] >> 31)));
 #endif
             };
             for (int y = ty; y < qMin(finY, ty + avance); ++y)
@@ -186,23 +143,7 @@ void RotationBmpToImage(const QImage &source, QImage &cible, TColor fond, double
                 if (y + avance < finY)
                     preparer(y + avance);
                 const int *pos = positions[(y - ty) % (avance + 1)];
-                uchar *ligneCible = cible.scanLine(y) + 3 * tx;
-                const int faits = copierPixelsVite(pixels, pos, n4, f, limite, ligneCible);
-                uchar *d = ligneCible + 3 * faits;
-                for (int i = faits; i < n4; ++i, d += 3) {
-                    const int o = pos[i];
-                    quint32 p = f;
-                    if (o >= 0)
-                        p = o <= limite ? qFromLittleEndian<quint32>(pixels + o) : lire3(pixels + o);
-                    // The fourth byte belongs to the next pixel, which is written later.
-                    qToLittleEndian<quint32>(p, d);
-                }
-                if (n4 < n) {
-                    const quint32 p = pixelSource(w - 1, y);
-                    d[0] = uchar(p);
-                    d[1] = uchar(p >> 8);
-                    d[2] = uchar(p >> 16);
-                }
+                copierPixels(pixels, pos, n, f, limite, cible.scanLine(y) + 3 * tx);
             }
         }
     }

@@ -5,7 +5,6 @@
 
 #include <QGuiApplication>
 #include <QPalette>
-#include <QScopeGuard>
 #include <QTest>
 #include <cmath>
 
@@ -90,6 +89,57 @@ private slots:
             }
     }
 
+    void recolorer_une_grande_image_data()
+    {
+        QTest::addColumn<QSize>("taille");
+        QTest::addColumn<QPoint>("debut"); // no pixel of the key has the colour before it
+        QTest::addColumn<bool>("enElleMeme");
+        // Widths on both sides of the pass' blocks of pixels, and a first matched
+        // pixel in a later row, late in it.
+        for (const bool enElleMeme : {false, true})
+            for (const QSize taille : {QSize(31, 3), QSize(32, 2), QSize(33, 4), QSize(100, 7), QSize(161, 5)})
+                for (const QPoint debut :
+                     {QPoint(0, 0), QPoint(taille.width() - 1, taille.height() - 1), QPoint(taille.width() / 2, 1)})
+                    QTest::addRow("%dx%d dès %d,%d%s", taille.width(), taille.height(), debut.x(), debut.y(),
+                                  enElleMeme ? " en elle-même" : "")
+                        << taille << debut << enElleMeme;
+    }
+    void recolorer_une_grande_image()
+    {
+        // Each pixel against the rule applied plainly: the matched colour, the same
+        // colour one unit away in one channel, or another colour.
+        QFETCH(QSize, taille);
+        QFETCH(QPoint, debut);
+        QFETCH(bool, enElleMeme);
+        const QColor ancienne(0xFF, 0xAD, 0xAD), nouvelle(0x12, 0x34, 0x56);
+        const QColor voisines[5] = {ancienne, QColor(0xFE, 0xAD, 0xAD), QColor(0xFF, 0xAC, 0xAD),
+                                    QColor(0xFF, 0xAD, 0xAE), QColor(0x10, 0x20, 0x30)};
+        const int w = taille.width(), h = taille.height();
+        QImage cle(w, h, QImage::Format_RGB888);
+        QImage cible(w, h, QImage::Format_RGB888);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                int sorte = (x * 7 + y * 3 + x / 5) % 5;
+                if (sorte == 0 && (y < debut.y() || (y == debut.y() && x < debut.x())))
+                    sorte = 4;
+                if (QPoint(x, y) == debut)
+                    sorte = 0;
+                cle.setPixelColor(x, y, voisines[sorte]);
+                cible.setPixelColor(x, y, QColor(x % 256, y, 200));
+            }
+        if (enElleMeme)
+            cible = cle;
+        const QImage avant = cible;
+        CopierColorBmpToColorImage(cle, enElleMeme ? cle : cible, enTColor(ancienne), enTColor(nouvelle));
+        const QImage &resultat = enElleMeme ? cle : cible;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const bool remplace = (enElleMeme ? avant : cle).pixelColor(x, y) == ancienne;
+                QVERIFY2(resultat.pixelColor(x, y) == (remplace ? nouvelle : avant.pixelColor(x, y)),
+                         qPrintable(QStringLiteral("pixel %1, %2").arg(x).arg(y)));
+            }
+    }
+
     void la_face_des_boutons_est_comparee_en_rgb()
     {
         const QColor face = QGuiApplication::palette().color(QPalette::Button);
@@ -166,23 +216,16 @@ private slots:
     {
         QTest::addColumn<QSize>("taille");
         QTest::addColumn<double>("angle");
-        QTest::addColumn<bool>("vectorielle"); // the fast copy where the processor has it
         // Sizes across the tiles of the pass and the picture's last bytes.
-        for (const bool vectorielle : {true, false})
-            for (const QSize taille : {QSize(150, 97), QSize(64, 64), QSize(65, 2), QSize(1, 1), QSize(3, 130)})
-                for (const double angle : {0.0, 17.5, 45.0, 90.0, -133.0, 180.0})
-                    QTest::addRow("%dx%d à %g°%s", taille.width(), taille.height(), angle,
-                                  vectorielle ? "" : ", copie simple")
-                        << taille << angle << vectorielle;
+        for (const QSize taille : {QSize(150, 97), QSize(64, 64), QSize(65, 2), QSize(1, 1), QSize(3, 130)})
+            for (const double angle : {0.0, 17.5, 45.0, 90.0, -133.0, 180.0})
+                QTest::addRow("%dx%d à %g°", taille.width(), taille.height(), angle) << taille << angle;
     }
     void rotation_pixel_par_pixel()
     {
         // Each target pixel against the arithmetic of the rotation done plainly.
         QFETCH(QSize, taille);
         QFETCH(double, angle);
-        QFETCH(bool, vectorielle);
-        RotationCopieVectorielle(vectorielle);
-        const auto retablir = qScopeGuard([] { RotationCopieVectorielle(true); });
         const int w = taille.width(), h = taille.height();
         QImage source(w, h, QImage::Format_RGB888);
         for (int y = 0; y < h; ++y)

@@ -15,20 +15,14 @@ private slots:
     {
         QTest::addColumn<QSize>("taille");
         QTest::addColumn<double>("angle");
-        QTest::addColumn<bool>("vectorielle");
-        for (const bool vectorielle : {true, false}) {
-            const char *copie = vectorielle ? "" : ", copie simple";
-            QTest::addRow("500000x2 à 90°%s", copie) << QSize(500000, 2) << 90.0 << vectorielle;
-            QTest::addRow("2x500000 à -90°%s", copie) << QSize(2, 500000) << -90.0 << vectorielle;
-            QTest::addRow("400000x3 à 33°%s", copie) << QSize(400000, 3) << 33.0 << vectorielle;
-        }
+        QTest::newRow("500000x2 à 90°") << QSize(500000, 2) << 90.0;
+        QTest::newRow("2x500000 à -90°") << QSize(2, 500000) << -90.0;
+        QTest::newRow("400000x3 à 33°") << QSize(400000, 3) << 33.0;
     }
     void image_large_et_plate()
     {
         QFETCH(QSize, taille);
         QFETCH(double, angle);
-        QFETCH(bool, vectorielle);
-        RotationCopieVectorielle(vectorielle);
         const int w = taille.width(), h = taille.height();
         QImage source(w, h, QImage::Format_RGB888);
         for (int y = 0; y < h; ++y) {
@@ -41,7 +35,6 @@ private slots:
         }
         QImage cible;
         RotationBmpToImage(source, cible, 0x00332211, angle);
-        RotationCopieVectorielle(true);
         QCOMPARE(cible.size(), taille);
         // Against the arithmetic of the rotation done plainly.
         const int hw = w / 2, hh = h / 2;
