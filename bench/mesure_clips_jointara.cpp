@@ -32,8 +32,10 @@ namespace {
 QImage aLEcran(const QWidget *w, const QRect &zone)
 {
     const QPoint coin = w->mapToGlobal(zone.topLeft());
-    return w->screen()->grabWindow(0, coin.x(), coin.y(), zone.width(), zone.height()).toImage().convertToFormat(
-        QImage::Format_RGB32);
+    return w->screen()
+        ->grabWindow(0, coin.x(), coin.y(), zone.width(), zone.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 bool toutBlanc(const QImage &image)

@@ -16,10 +16,8 @@ QString TexteErreurClip(QMediaPlayer::Error erreur, const QString &fichier)
         return QStringLiteral("L'animation \"%1\" ne peut pas être lue : son fichier n'a pas pu être atteint.")
             .arg(nom);
     case QMediaPlayer::AccessDeniedError:
-        return QStringLiteral("L'animation \"%1\" ne peut pas être lue : l'accès à son fichier est refusé.")
-            .arg(nom);
-    case QMediaPlayer::NoError:
-        break;
+        return QStringLiteral("L'animation \"%1\" ne peut pas être lue : l'accès à son fichier est refusé.").arg(nom);
+    case QMediaPlayer::NoError: break;
     }
     return QStringLiteral("L'animation \"%1\" ne peut pas être lue.").arg(nom);
 }

@@ -16,10 +16,13 @@ PipelineClip::~PipelineClip()
     disconnect(m_lecteur, nullptr, this, nullptr);
     // The player before its sink, each in its own thread.
     delete m_lecteur;
-    QMetaObject::invokeMethod(m_dansFilPuits, [this] {
-        delete m_puits;
-        delete m_dansFilPuits;
-    }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        m_dansFilPuits,
+        [this] {
+            delete m_puits;
+            delete m_dansFilPuits;
+        },
+        Qt::BlockingQueuedConnection);
     m_filPuits->quit();
     m_filPuits->wait();
     delete m_filPuits;
@@ -35,7 +38,8 @@ void PipelineClip::creer()
     m_dansFilPuits->moveToThread(m_filPuits);
     m_filPuits->start();
     // Made in its thread, so that the framework's renderer belongs to it.
-    QMetaObject::invokeMethod(m_dansFilPuits, [this] { m_puits = new QVideoSink; }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        m_dansFilPuits, [this] { m_puits = new QVideoSink; }, Qt::BlockingQueuedConnection);
     m_lecteur = new QMediaPlayer;
     m_lecteur->setVideoSink(m_puits);
     // Taken where the framework hands the frame over: the tag must be that of

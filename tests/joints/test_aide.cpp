@@ -1,9 +1,9 @@
 // Jointara's window on a small catalogue made here: the table and its count, the
 // matching, the display of labels, pictures and overlays, the choice of a clip
-// and its loop, and the loading failure path.
+// and its loop, a clip that cannot be read, and the loading failure path.
 
-#include "joints/LecteurClip.h"
 #include "joints/Aide.h"
+#include "joints/LecteurClip.h"
 #include "platform/Bitmap.h"
 #include "platform/Dialogues.h"
 #include "platform/TBitBtn.h"
@@ -415,7 +415,8 @@ private slots:
         clip.close();
         cliquer(f->BoutonRx);
         DialoguesScript script;
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Jointara: the clip .*P-Rz\\.avi.* cannot be played: .+")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                               "^Jointara: the clip .*P-Rz\\.avi.* cannot be played: .+")));
         choisir(3);
         QTRY_COMPARE_WITH_TIMEOUT(script.Journal().size(), 1, 15000);
         const QString texte = script.Dernier().texte;
