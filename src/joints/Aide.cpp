@@ -27,6 +27,9 @@ TFormAide::TFormAide(const QString &dossierProgramme, QWidget *parent)
     // A picture that cannot be read ends the creation there, after its message;
     // the window opens all the same with what was loaded.
     Application::Proteger([this] { FormCreate(this); });
+    // The media framework takes seconds to load its decoders at the first clip:
+    // it does so now, in its own thread, while the pupil looks at the window.
+    MediaPlayer1->Preparer(PremierClip(Liaisons));
 }
 
 TFormAide::~TFormAide()

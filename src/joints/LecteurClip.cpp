@@ -1,13 +1,11 @@
 #include "joints/LecteurClip.h"
 
+#include "joints/ErreurClip.h"
+#include "joints/PipelineClip.h"
 #include "platform/Dialogues.h"
 
-#include <QFileInfo>
-#include <QMediaPlayer>
 #include <QPainter>
-#include <QUrl>
-#include <QVideoFrame>
-#include <QVideoSink>
+#include <QThread>
 
 TPanelVideo::TPanelVideo(QWidget *parent) : QFrame(parent)
 {
@@ -43,58 +41,83 @@ void TMediaPlayer::PreparerEnvironnement()
         qputenv("QT_XCB_GL_INTEGRATION", "none");
 }
 
-void TMediaPlayer::creerLecteur()
+void TMediaPlayer::demarrer()
 {
-    if (m_lecteur)
+    if (m_fil)
         return;
-    m_lecteur = new QMediaPlayer(this);
-    m_puits = new QVideoSink(this);
-    m_lecteur->setVideoSink(m_puits);
-    connect(m_puits, &QVideoSink::videoFrameChanged, this, &TMediaPlayer::image);
-    connect(m_lecteur, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus etat) {
-        if (m_ouvert && etat == QMediaPlayer::EndOfMedia)
-            Fin();
-    });
-    connect(m_lecteur, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString &texte) {
-        if (!m_ouvert)
-            return;
-        const QString nom = FileName;
-        Close();
-        Dialogues::MontrerErreur(texte.isEmpty() ? QStringLiteral("Impossible de lire le fichier \"%1\".").arg(nom)
-                                                 : texte);
-    });
+    m_fil = new QThread(this);
+    m_fil->setObjectName(QStringLiteral("Clips"));
+    m_pipeline = new PipelineClip;
+    m_pipeline->moveToThread(m_fil);
+    connect(m_fil, &QThread::finished, m_pipeline, &QObject::deleteLater);
+    // Queued: the notices come from the pipeline's thread or the framework's.
+    connect(m_pipeline, &PipelineClip::Image, this, &TMediaPlayer::image, Qt::QueuedConnection);
+    connect(
+        m_pipeline, &PipelineClip::Duree, this,
+        [this](int numero, qint64 ms) {
+            if (courant(numero))
+                m_duree = ms;
+        },
+        Qt::QueuedConnection);
+    connect(
+        m_pipeline, &PipelineClip::Position, this,
+        [this](int numero, qint64 ms) {
+            if (courant(numero))
+                m_position = ms;
+        },
+        Qt::QueuedConnection);
+    connect(
+        m_pipeline, &PipelineClip::Fin, this,
+        [this](int numero) {
+            if (courant(numero))
+                Fin();
+        },
+        Qt::QueuedConnection);
+    connect(
+        m_pipeline, &PipelineClip::Erreur, this,
+        [this](int numero, QMediaPlayer::Error e, const QString &texte) { erreur(numero, int(e), texte); },
+        Qt::QueuedConnection);
+    m_fil->start();
 }
 
 TMediaPlayer::~TMediaPlayer()
 {
-    if (!m_lecteur)
+    if (!m_fil)
         return;
-    // No notice may reach a window being destroyed.
-    disconnect(m_lecteur, nullptr, this, nullptr);
-    m_lecteur->stop();
+    // No notice may reach a window being destroyed; the pipeline goes with its thread.
+    disconnect(m_pipeline, nullptr, this, nullptr);
+    m_fil->quit();
+    m_fil->wait();
+}
+
+void TMediaPlayer::Preparer(const QString &clip)
+{
+    demarrer();
+    QMetaObject::invokeMethod(m_pipeline, [p = m_pipeline, clip] { p->Preparer(clip); });
 }
 
 void TMediaPlayer::Open()
 {
     Close();
-    creerLecteur();
+    demarrer();
     m_ouvert = true;
     m_aLaFin = false;
     m_departs = 0;
+    m_duree = 0;
+    m_position = 0;
     m_tailleSource = QSize();
-    m_lecteur->setSource(QUrl::fromLocalFile(QFileInfo(FileName).absoluteFilePath()));
+    const int numero = ++m_numero;
+    QMetaObject::invokeMethod(m_pipeline, [p = m_pipeline, numero, f = FileName] { p->Ouvrir(numero, f); });
 }
 
 void TMediaPlayer::Play()
 {
     if (!m_ouvert)
         return;
-    // A clip played from its end starts again from its beginning.
-    if (m_aLaFin || m_lecteur->position() > 0)
-        m_lecteur->setPosition(0);
     m_aLaFin = false;
+    m_position = 0;
     ++m_departs;
-    m_lecteur->play();
+    QMetaObject::invokeMethod(m_pipeline, [p = m_pipeline, numero = m_numero] { p->Jouer(numero); });
 }
 
 void TMediaPlayer::Close()
@@ -103,23 +126,21 @@ void TMediaPlayer::Close()
         return;
     m_ouvert = false;
     m_aLaFin = false;
-    m_lecteur->stop();
-    m_lecteur->setSource(QUrl());
     m_tailleSource = QSize();
+    // The pipeline is taken down in its thread; its late notices are left out.
+    QMetaObject::invokeMethod(m_pipeline, [p = m_pipeline, numero = m_numero] { p->Fermer(numero); });
     if (Display)
         Display->MontrerImage(QImage(), QSize());
 }
 
 qint64 TMediaPlayer::Position() const
 {
-    if (!m_lecteur)
-        return 0;
-    return m_aLaFin ? Length() : m_lecteur->position();
+    return m_aLaFin ? Length() : m_position;
 }
 
 qint64 TMediaPlayer::Length() const
 {
-    return m_lecteur ? m_lecteur->duration() : 0;
+    return m_duree;
 }
 
 void TMediaPlayer::Fin()
@@ -128,12 +149,20 @@ void TMediaPlayer::Fin()
     emit Notify();
 }
 
-void TMediaPlayer::image(const QVideoFrame &frame)
+void TMediaPlayer::erreur(int numero, int erreur, const QString &texte)
 {
-    if (!m_ouvert || !frame.isValid() || !Display)
+    if (!courant(numero))
         return;
-    const QImage image = frame.toImage();
-    if (image.isNull())
+    const QString nom = FileName;
+    // The framework's own words, in English, are for the log.
+    qWarning("Jointara: the clip \"%s\" cannot be played: %s", qUtf8Printable(nom), qUtf8Printable(texte));
+    Close();
+    Dialogues::MontrerErreur(TexteErreurClip(QMediaPlayer::Error(erreur), nom));
+}
+
+void TMediaPlayer::image(int numero, const QImage &image)
+{
+    if (!courant(numero) || !Display)
         return;
     // The clip keeps the size of its first frame (the metadata may not give it).
     if (m_tailleSource.isEmpty())

@@ -3,15 +3,17 @@
 // into a panel at the clip's own size from the panel's top-left corner (never
 // stretched), plays it from its start, tells when it has reached its end, and
 // closes. Frames come from a video sink and are painted by the panel itself.
+// The media framework works in a thread of its own (PipelineClip): opening,
+// playing and closing return at once, and the player's state seen here (open,
+// at its end, its size) is the window's, never waiting on the framework.
 
 #include <QFrame>
 #include <QImage>
 #include <QObject>
 #include <QSize>
 
-class QMediaPlayer;
-class QVideoFrame;
-class QVideoSink;
+class PipelineClip;
+class QThread;
 
 // The panel a clip is shown in: its colour, and over it the clip's last frame.
 class TPanelVideo : public QFrame
@@ -53,8 +55,12 @@ public:
     QString FileName;
     TPanelVideo *Display = nullptr;
 
+    // Builds the media pipeline ahead and loads the decoders of `clip` (a clip
+    // like those to come), so that the first clip chosen starts at once.
+    void Preparer(const QString &clip);
+
     // Opens FileName into Display; a clip that cannot be read is reported through
-    // the dialog service when the media framework finds out.
+    // the dialog service, in a sentence naming it, when the media framework finds out.
     void Open();
     // From the start.
     void Play();
@@ -79,14 +85,21 @@ signals:
     void Notify();
 
 private:
-    void image(const QVideoFrame &frame);
-    // The media framework starts at the first clip, not with the window.
-    void creerLecteur();
+    // The framework's notices about the clip `numero`; those of a closed clip are left out.
+    void image(int numero, const QImage &image);
+    void erreur(int numero, int erreur, const QString &texte);
+    bool courant(int numero) const { return m_ouvert && numero == m_numero; }
+    // The thread and its pipeline start with the first need, not with the window.
+    void demarrer();
 
-    QMediaPlayer *m_lecteur = nullptr;
-    QVideoSink *m_puits = nullptr;
+    QThread *m_fil = nullptr;
+    PipelineClip *m_pipeline = nullptr;
+    // The number of the clip open or last opened (each opening takes the next).
+    int m_numero = 0;
     bool m_ouvert = false;
     bool m_aLaFin = false;
     int m_departs = 0;
+    qint64 m_duree = 0;
+    qint64 m_position = 0;
     QSize m_tailleSource;
 };

@@ -52,3 +52,12 @@ int TrouverEntree(const std::array<TLiaison, NombreLiaisons> &liaisons, const QS
     }
     return resultat;
 }
+
+QString PremierClip(const std::array<TLiaison, NombreLiaisons> &liaisons)
+{
+    for (const TLiaison &l : liaisons)
+        for (const QString &v : l.Videos)
+            if (!v.isEmpty())
+                return v;
+    return QString();
+}

@@ -44,3 +44,7 @@ int CompterDl(const QString &code);
 // The entry number (1..67) whose Dl and NbrDl equal the state, the last one when
 // several do; 0 when none does. `liaisons` holds entry i at index i - 1.
 int TrouverEntree(const std::array<TLiaison, NombreLiaisons> &liaisons, const QString &code, int nbrDl);
+
+// The first clip of the catalogue (empty when it names none): a clip like the others,
+// which the player opens ahead to load its decoders.
+QString PremierClip(const std::array<TLiaison, NombreLiaisons> &liaisons);

@@ -1,9 +1,9 @@
 // Jointara's window on a small catalogue made here: the table and its count, the
 // matching, the display of labels, pictures and overlays, the choice of a clip
-// and its loop, and the loading failure path.
+// and its loop, a clip that cannot be read, and the loading failure path.
 
-#include "joints/LecteurClip.h"
 #include "joints/Aide.h"
+#include "joints/LecteurClip.h"
 #include "platform/Bitmap.h"
 #include "platform/Dialogues.h"
 #include "platform/TBitBtn.h"
@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -390,6 +391,48 @@ private slots:
         QCOMPARE(f->PanelVideo->TailleImage(), QSize(240, 240));
         const QImage vue = f->PanelVideo->grab().toImage();
         QCOMPARE(vue.pixelColor(300, 300), QColor(Qt::white));
+    }
+
+    // A clip file that the media framework cannot read: the pupil reads a French
+    // sentence naming the clip, the framework's English text goes to the log.
+    void clip_endommage_data()
+    {
+        QTest::addColumn<QByteArray>("octets");
+        QTest::newRow("vide") << QByteArray();
+        QTest::newRow("octets sans format") << QByteArray(4096, '\x5a');
+        QFile clip(QStringLiteral(DOSSIER_JOINTARA) + QStringLiteral("/ressource/pivot-Rx.avi"));
+        QVERIFY(clip.open(QIODevice::ReadOnly));
+        // The header of an AVI whose frames are gone.
+        QTest::newRow("tronque") << clip.read(300);
+    }
+    void clip_endommage()
+    {
+        QFETCH(QByteArray, octets);
+        ouvrir();
+        QFile clip(inst->R + QStringLiteral("P-Rz.avi"));
+        QVERIFY(clip.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        clip.write(octets);
+        clip.close();
+        cliquer(f->BoutonRx);
+        DialoguesScript script;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                               "^Jointara: the clip .*P-Rz\\.avi.* cannot be played: .+")));
+        choisir(3);
+        QTRY_COMPARE_WITH_TIMEOUT(script.Journal().size(), 1, 15000);
+        const QString texte = script.Dernier().texte;
+        QVERIFY2(texte.startsWith(QStringLiteral("L'animation \"P-Rz.avi\" ne peut pas être lue")), qPrintable(texte));
+        QVERIFY2(!texte.contains(QStringLiteral("stream"), Qt::CaseInsensitive), qPrintable(texte));
+        QCOMPARE(script.Dernier().type, mtError);
+        // Nothing plays, the panel stays white, the item stays chosen.
+        QVERIFY(!f->MediaPlayer1->Ouvert());
+        QVERIFY(f->PanelVideo->Image().isNull());
+        QCOMPARE(f->PanelVideo->Color(), QColor(Qt::white));
+        QCOMPARE(f->ItemIndex(), 3);
+        // A good clip plays after it.
+        choisir(4);
+        QVERIFY(f->MediaPlayer1->Ouvert());
+        QTRY_VERIFY_WITH_TIMEOUT(!f->PanelVideo->Image().isNull(), 15000);
+        QCOMPARE(script.Journal().size(), 1);
     }
 
     void chargement_interrompu()

@@ -1,6 +1,7 @@
 // The free functions of Jointara's window: the axis letter of a clip in each
 // frame, the clip paths, the special codes and the matching of a state.
 
+#include "joints/ErreurClip.h"
 #include "joints/LiaisonsAide.h"
 
 #include <QTest>
@@ -94,6 +95,31 @@ private slots:
         // The count must match too; entries left empty never match a state.
         QCOMPARE(TrouverEntree(l, QStringLiteral("000000"), 1), 0);
         QCOMPARE(TrouverEntree(l, QStringLiteral("111111"), 6), 0);
+    }
+
+    void premier_clip()
+    {
+        std::array<TLiaison, NombreLiaisons> l;
+        QVERIFY(PremierClip(l).isEmpty());
+        l[40].Videos[5] = QStringLiteral("/r/b-Rz.avi");
+        l[3].Videos[2] = QStringLiteral("/r/a-Tz.avi");
+        QCOMPARE(PremierClip(l), QStringLiteral("/r/a-Tz.avi"));
+    }
+
+    // Each kind of error of the media framework has its own French sentence,
+    // which names the clip by its file name.
+    void textes_des_erreurs_de_clip()
+    {
+        const QString clip = QStringLiteral("/usr/lib/kinovel/Jointara/ressource/pivot glissant-Rx.avi");
+        QSet<QString> textes;
+        for (QMediaPlayer::Error e : {QMediaPlayer::ResourceError, QMediaPlayer::FormatError,
+                                      QMediaPlayer::NetworkError, QMediaPlayer::AccessDeniedError}) {
+            const QString texte = TexteErreurClip(e, clip);
+            QVERIFY2(texte.startsWith(QStringLiteral("L'animation \"pivot glissant-Rx.avi\" ne peut pas être lue : ")),
+                     qPrintable(texte));
+            textes.insert(texte);
+        }
+        QCOMPARE(textes.size(), 4);
     }
 };
 
