@@ -24,6 +24,24 @@ QString grapheSimple(Programme &p, const QString &couleur1 = "clLime")
     return p.graphe("g.gdl", "Meca", {{couleur1, false}, {"clBlue", true}}, {{1, 2, 1, 1, 0}});
 }
 
+// One stroke on the background, as the pupil makes it: the tool's button when
+// one is given, a press at the first point, the mouse through the middle points
+// and the release at the last.
+void tracer(TFormSchemaCinematique &f, TSpeedButton *outil, const QList<QPoint> &points,
+            Qt::MouseButton bouton = Qt::LeftButton)
+{
+    if (outil)
+        QTest::mouseClick(outil, Qt::LeftButton);
+    QTest::mousePress(f.ImageFond, bouton, Qt::NoModifier, points.first());
+    for (qsizetype i = 1; i + 1 < points.size(); ++i)
+        QTest::mouseMove(f.ImageFond, points[i]);
+    QTest::mouseRelease(f.ImageFond, bouton, Qt::NoModifier, points.last());
+}
+
+// The line across the background below the symbols that several tests draw,
+// then erase, hide or export.
+const QList<QPoint> traitEnTravers{{0, 150}, {200, 150}};
+
 } // namespace
 
 class TestSchemaTrameDessin : public QObject
@@ -120,10 +138,7 @@ private slots:
         f->OuvrirGDL(grapheSimple(p, "clRed"));
         // Away from the symbols: draw at (10, 140) .. (50, 120) i.e. same cells
         // as (10, 40) .. (50, 20) shifted by 100 rows: dots (6, 141) and (51, 126).
-        QTest::mouseClick(f->SpeedBoutonTrait, Qt::LeftButton);
-        QTest::mousePress(f->ImageFond, Qt::LeftButton, Qt::NoModifier, QPoint(10, 140));
-        QTest::mouseMove(f->ImageFond, QPoint(30, 130));
-        QTest::mouseRelease(f->ImageFond, Qt::LeftButton, Qt::NoModifier, QPoint(50, 120));
+        tracer(*f, f->SpeedBoutonTrait, {{10, 140}, {30, 130}, {50, 120}});
         const QImage &d = f->ImageDessin();
         QCOMPARE(pixel(d, 6, 141), rgb(clRed));
         QCOMPARE(pixel(d, 51, 126), rgb(clRed));
@@ -137,9 +152,7 @@ private slots:
         mecaniqueDessinee(p, 2, 0);
         auto f = fenetreAffichee(p);
         f->OuvrirGDL(p.graphe("g.gdl", "Meca", {{"clRed", false}}, {}));
-        QTest::mouseClick(f->SpeedBoutonTrait, Qt::LeftButton);
-        f->ImageFondMouseDown(f->ImageFond, Qt::LeftButton, Qt::NoModifier, 10, 40);
-        f->ImageFondMouseUp(f->ImageFond, Qt::LeftButton, Qt::NoModifier, 50, 20);
+        tracer(*f, f->SpeedBoutonTrait, {{10, 40}, {50, 20}});
         const QImage &d = f->ImageDessin();
         QCOMPARE(pixel(d, 6, 36), rgb(clRed));
         QCOMPARE(pixel(d, 51, 21), rgb(clRed));
@@ -152,10 +165,7 @@ private slots:
         mecaniqueDessinee(p, 1, 0);
         auto f = fenetreAffichee(p);
         f->OuvrirGDL(grapheSimple(p, "clRed"));
-        QTest::mouseClick(f->SpeedBoutonSpline, Qt::LeftButton);
-        QTest::mousePress(f->ImageFond, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
-        QTest::mouseMove(f->ImageFond, QPoint(30, 3));
-        QTest::mouseRelease(f->ImageFond, Qt::LeftButton, Qt::NoModifier, QPoint(30, 3));
+        tracer(*f, f->SpeedBoutonSpline, {{3, 3}, {30, 3}, {30, 3}});
         QCOMPARE(pixel(f->ImageDessin(), 3, 3), rgb(clRed));
         QCOMPARE(pixel(f->ImageDessin(), 30, 3), rgb(clRed));
     }
@@ -189,9 +199,7 @@ private slots:
         auto f = fenetreAffichee(p);
         f->OuvrirGDL(p.graphe("g.gdl", "Meca", {{"clRed", false}}, {}));
         const QImage avant = f->ImageFond->Picture();
-        QTest::mousePress(f->ImageFond, Qt::LeftButton, Qt::NoModifier, QPoint(10, 140));
-        QTest::mouseMove(f->ImageFond, QPoint(100, 140));
-        QTest::mouseRelease(f->ImageFond, Qt::LeftButton, Qt::NoModifier, QPoint(100, 140));
+        tracer(*f, nullptr, {{10, 140}, {100, 140}, {100, 140}});
         QCOMPARE(f->ImageFond->Picture(), avant);
     }
 
@@ -201,15 +209,10 @@ private slots:
         mecaniqueDessinee(p, 2, 0);
         auto f = fenetreAffichee(p);
         f->OuvrirGDL(p.graphe("g.gdl", "Meca", {{"clRed", false}}, {}));
-        QTest::mouseClick(f->SpeedBoutonTrait, Qt::LeftButton);
-        f->ImageFondMouseDown(f->ImageFond, Qt::LeftButton, Qt::NoModifier, 0, 150);
-        f->ImageFondMouseUp(f->ImageFond, Qt::LeftButton, Qt::NoModifier, 200, 150);
+        tracer(*f, f->SpeedBoutonTrait, traitEnTravers);
         QCOMPARE(pixel(f->ImageDessin(), 96, 156), rgb(clRed));
         // The eraser, 30 wide, across the line at x = 96.
-        QTest::mouseClick(f->SpeedBoutonGomme, Qt::LeftButton);
-        QTest::mousePress(f->ImageFond, Qt::LeftButton, Qt::NoModifier, QPoint(96, 100));
-        QTest::mouseMove(f->ImageFond, QPoint(96, 200));
-        QTest::mouseRelease(f->ImageFond, Qt::LeftButton, Qt::NoModifier, QPoint(96, 200));
+        tracer(*f, f->SpeedBoutonGomme, {{96, 100}, {96, 200}, {96, 200}});
         QCOMPARE(pixel(f->ImageDessin(), 96, 156), rgb(clBtnFace));
         QCOMPARE(pixel(f->ImageDessin(), 200, 156), rgb(clRed));
         // The background shows again where the stroke was erased: a grid dot.
@@ -240,12 +243,8 @@ private slots:
         mecaniqueDessinee(p, 2, 0);
         auto f = fenetreAffichee(p);
         f->OuvrirGDL(p.graphe("g.gdl", "Meca", {{"clRed", false}, {"clBlue", false}}, {{1, 2, 1, 1, 0}}));
-        QTest::mouseClick(f->SpeedBoutonSpline, Qt::LeftButton);
-        f->ImageFondMouseDown(f->ImageFond, Qt::LeftButton, Qt::NoModifier, 0, 150);
-        f->ImageFondMouseUp(f->ImageFond, Qt::LeftButton, Qt::NoModifier, 0, 150);
-        QTest::mouseClick(f->SpeedBoutonTrait, Qt::LeftButton);
-        f->ImageFondMouseDown(f->ImageFond, Qt::LeftButton, Qt::NoModifier, 0, 150);
-        f->ImageFondMouseUp(f->ImageFond, Qt::LeftButton, Qt::NoModifier, 200, 150);
+        tracer(*f, f->SpeedBoutonSpline, {{0, 150}, {0, 150}});
+        tracer(*f, f->SpeedBoutonTrait, traitEnTravers);
         DialoguesScript script;
         if (reponse == mrCancel)
             script.Annuler();
@@ -273,9 +272,7 @@ private slots:
         auto f = fenetreAffichee(p);
         f->OuvrirGDL(g);
         QTest::mouseClick(f->Ce(2).Bouton, Qt::LeftButton);
-        QTest::mouseClick(f->SpeedBoutonTrait, Qt::LeftButton);
-        f->ImageFondMouseDown(f->ImageFond, Qt::LeftButton, Qt::NoModifier, 0, 150);
-        f->ImageFondMouseUp(f->ImageFond, Qt::LeftButton, Qt::NoModifier, 200, 150);
+        tracer(*f, f->SpeedBoutonTrait, traitEnTravers);
         QCOMPARE(pixel(f->ImageDessin(), 96, 156), rgb(clBlue));
         f->OuvrirGDL(g);
         QCOMPARE(pixel(f->ImageDessin(), 96, 156), rgb(clBtnFace));
@@ -301,14 +298,9 @@ private slots:
         mecaniqueDessinee(p, type, 0);
         auto f = fenetreAffichee(p);
         f->OuvrirGDL(p.graphe("g.gdl", "Meca", {{"clRed", false}, {"clBlue", true}}, {{1, 2, 1, 1, 0}}));
-        QTest::mouseClick(f->SpeedBoutonTrait, Qt::LeftButton);
-        f->ImageFondMouseDown(f->ImageFond, Qt::LeftButton, Qt::NoModifier, 0, 150);
-        f->ImageFondMouseUp(f->ImageFond, Qt::LeftButton, Qt::NoModifier, 200, 150);
+        tracer(*f, f->SpeedBoutonTrait, traitEnTravers);
         // Erase part of it: erased areas come out white.
-        QTest::mouseClick(f->SpeedBoutonGomme, Qt::LeftButton);
-        QTest::mousePress(f->ImageFond, Qt::LeftButton, Qt::NoModifier, QPoint(150, 100));
-        QTest::mouseMove(f->ImageFond, QPoint(150, 200));
-        QTest::mouseRelease(f->ImageFond, Qt::LeftButton, Qt::NoModifier, QPoint(150, 200));
+        tracer(*f, f->SpeedBoutonGomme, {{150, 100}, {150, 200}, {150, 200}});
         const QString sortie = p.chemin("Documents/schema.bmp");
         QDir().mkpath(p.chemin("Documents"));
         DialoguesScript script;
