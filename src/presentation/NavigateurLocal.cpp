@@ -28,7 +28,12 @@ const char *const OptionsMoteur = "--disable-background-networking"
                                   " --force-webrtc-ip-handling-policy=disable_non_proxied_udp"
                                   " --webrtc-ip-handling-policy=disable_non_proxied_udp"
                                   " --disable-features=WebRtcHideLocalIpsWithMdns,MediaRouter,"
-                                  "DialMediaRouteProvider,NetworkTimeServiceQuerying";
+                                  "DialMediaRouteProvider,NetworkTimeServiceQuerying"
+                                  // The pages are all of the installation: the
+                                  // renderer started ahead serves the openings
+                                  // rather than a new one started for each.
+                                  " --renderer-process-limit=1"
+                                  " --process-per-site";
 
 // For the requests of the whole profile, whichever page asks: nothing but local
 // files. Each page then narrows that down to its own folder.
