@@ -8,6 +8,9 @@
 #include "commun/demarrage/Splash.h"
 #include "platform/Application.h"
 #include "platform/Shell.h"
+#include "presentation/NavigateurLocal.h"
+
+#include <QTimer>
 
 #include <memory>
 
@@ -44,6 +47,9 @@ int main(int argc, char **argv)
     int resultat = 0;
     if (!FormPrincipale->FinDemandee()) {
         FormPrincipale->show();
+        // The web engine of the description page takes seconds to start: it
+        // starts while the main window waits for the pupil's first choice.
+        QTimer::singleShot(0, &application, [] { NavigateurLocal::PreparerMoteur(); });
         resultat = application.exec();
     }
 

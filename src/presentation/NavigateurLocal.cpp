@@ -1,9 +1,15 @@
 #include "presentation/NavigateurLocal.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QMenu>
 #include <QPointer>
 #include <QUrl>
+#include <QWebEngineContextMenuRequest>
+#include <QWebEngineHistory>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
@@ -12,13 +18,45 @@
 
 namespace {
 
-class FiltreRequetes : public QWebEngineUrlRequestInterceptor
+// Switches of the engine itself, read once when it starts: no traffic of its
+// own (updates, probes, prefetching, pings), WebRTC kept off every interface,
+// no multicast name service. The page's scripts are off as well, which keeps
+// WebRTC from being asked for in the first place.
+const char *const OptionsMoteur = "--disable-background-networking"
+                                  " --dns-prefetch-disable"
+                                  " --no-pings"
+                                  " --force-webrtc-ip-handling-policy=disable_non_proxied_udp"
+                                  " --webrtc-ip-handling-policy=disable_non_proxied_udp"
+                                  " --disable-features=WebRtcHideLocalIpsWithMdns,MediaRouter,"
+                                  "DialMediaRouteProvider,NetworkTimeServiceQuerying"
+                                  // The pages are all of the installation: the
+                                  // renderer started ahead serves the openings
+                                  // rather than a new one started for each.
+                                  " --renderer-process-limit=1"
+                                  " --process-per-site";
+
+// For the requests of the whole profile, whichever page asks: nothing but local
+// files. Each page then narrows that down to its own folder.
+class FiltreProfil : public QWebEngineUrlRequestInterceptor
 {
 public:
     using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
     void interceptRequest(QWebEngineUrlRequestInfo &requete) override
     {
-        if (!AdresseLocale(requete.requestUrl()))
+        if (!requete.requestUrl().isLocalFile())
+            requete.block(true);
+    }
+};
+
+// What one page may reach: the files below its mechanism's folder.
+class FiltrePage : public QWebEngineUrlRequestInterceptor
+{
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+    QString dossier;
+    void interceptRequest(QWebEngineUrlRequestInfo &requete) override
+    {
+        if (!AdresseDansDossier(requete.requestUrl(), dossier))
             requete.block(true);
     }
 };
@@ -26,43 +64,176 @@ public:
 class PageLocale : public QWebEnginePage
 {
 public:
-    using QWebEnginePage::QWebEnginePage;
+    PageLocale(QWebEngineProfile *profil, QObject *parent) : QWebEnginePage(profil, parent), m_filtre(new FiltrePage(this))
+    {
+        setUrlRequestInterceptor(m_filtre);
+    }
+    QString dossier() const { return m_filtre->dossier; }
+    void permettre(const QString &dossier) { m_filtre->dossier = dossier; }
 
 protected:
-    bool acceptNavigationRequest(const QUrl &adresse, NavigationType, bool) override { return AdresseLocale(adresse); }
+    bool acceptNavigationRequest(const QUrl &adresse, NavigationType, bool) override
+    {
+        return AdresseDansDossier(adresse, m_filtre->dossier);
+    }
+    // A link that asks for a new window opens nothing.
+    QWebEnginePage *createWindow(WebWindowType) override { return nullptr; }
+
+private:
+    FiltrePage *m_filtre;
 };
 
-// One profile for the whole run, kept in memory only; it outlives every view,
-// as the application object owns it.
-QWebEngineProfile *profilLocal()
+void confiner(QWebEngineSettings *reglages)
 {
-    static QPointer<QWebEngineProfile> profil;
-    if (!profil) {
-        profil = new QWebEngineProfile(QCoreApplication::instance());
-        profil->setUrlRequestInterceptor(new FiltreRequetes(profil));
+    // The shipped pages are plain HTML with pictures: nothing needs a script.
+    reglages->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+    reglages->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    reglages->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
+    reglages->setAttribute(QWebEngineSettings::JavascriptCanPaste, false);
+    reglages->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    // Off, a page could not even show the pictures beside it: which files it
+    // reaches is the request filters' matter.
+    reglages->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    reglages->setAttribute(QWebEngineSettings::LocalStorageEnabled, false);
+    reglages->setAttribute(QWebEngineSettings::WebRTCPublicInterfacesOnly, true);
+    reglages->setAttribute(QWebEngineSettings::DnsPrefetchEnabled, false);
+    reglages->setAttribute(QWebEngineSettings::HyperlinkAuditingEnabled, false);
+    reglages->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    reglages->setAttribute(QWebEngineSettings::PdfViewerEnabled, false);
+    reglages->setAttribute(QWebEngineSettings::WebGLEnabled, false);
+    reglages->setAttribute(QWebEngineSettings::ScreenCaptureEnabled, false);
+    reglages->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, false);
+    reglages->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
+    reglages->setAttribute(QWebEngineSettings::TouchIconsEnabled, false);
+    // A file dropped on the view would replace the page by itself.
+    reglages->setAttribute(QWebEngineSettings::NavigateOnDropEnabled, false);
+    // The engine's error pages are English: a refused frame stays blank.
+    reglages->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+    // "mailto:" and the like would hand the address to another program.
+    reglages->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
+}
+
+// The engine of the program: its profile, and the hidden page that starts the
+// engine ahead. It belongs to the application object; the page goes before the
+// profile it was made on.
+class Moteur : public QObject
+{
+public:
+    explicit Moteur(QObject *parent) : QObject(parent)
+    {
+        // Read by the engine as it starts, i.e. as the first profile is made.
+        QByteArray options = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+        if (!options.isEmpty())
+            options += ' ';
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", options + OptionsMoteur);
+
+        // A profile without a storage name lives in memory only.
+        profil = new QWebEngineProfile(this);
+        profil->setUrlRequestInterceptor(new FiltreProfil(profil));
         profil->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
         profil->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
-        QWebEngineSettings *reglages = profil->settings();
-        reglages->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-        reglages->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+        profil->setSpellCheckEnabled(false);
+        confiner(profil->settings());
     }
-    return profil;
+    ~Moteur() override
+    {
+        delete prechauffage;
+        delete profil;
+    }
+
+    QWebEngineProfile *profil = nullptr;
+    QPointer<QWebEnginePage> prechauffage;
+};
+
+Moteur *moteur()
+{
+    static QPointer<Moteur> m;
+    if (!m)
+        m = new Moteur(QCoreApplication::instance());
+    return m;
 }
 
 } // namespace
 
-bool AdresseLocale(const QUrl &adresse)
+QString DossierDuMecanisme(const QString &cheminPage)
 {
-    const QString schema = adresse.scheme().toLower();
-    return schema == QLatin1String("file") || schema == QLatin1String("data");
+    const QString dossier = QFileInfo(QFileInfo(cheminPage).absolutePath() + QStringLiteral("/..")).canonicalFilePath();
+    // The root would open the whole disk.
+    if (dossier.isEmpty() || QDir(dossier).isRoot())
+        return QString();
+    return dossier;
+}
+
+bool AdresseDansDossier(const QUrl &adresse, const QString &dossier)
+{
+    if (dossier.isEmpty() || !adresse.isLocalFile())
+        return false;
+    // A file of another machine ("file://serveur/partage") is no file of ours.
+    if (!adresse.host().isEmpty() && adresse.host() != QLatin1String("localhost"))
+        return false;
+    const QString chemin = QFileInfo(adresse.toLocalFile()).canonicalFilePath();
+    return !chemin.isEmpty() && chemin.startsWith(dossier + QLatin1Char('/'));
 }
 
 NavigateurLocal::NavigateurLocal(QWidget *parent) : QWebEngineView(parent)
 {
-    setPage(new PageLocale(profilLocal(), this));
+    setPage(new PageLocale(Profil(), this));
+}
+
+QWebEngineProfile *NavigateurLocal::Profil()
+{
+    return moteur()->profil;
+}
+
+void NavigateurLocal::PreparerMoteur()
+{
+    Moteur *m = moteur();
+    if (m->prechauffage)
+        return;
+    // An empty page of no address: the engine starts, with a renderer, and the
+    // page asks nothing of anyone.
+    m->prechauffage = new QWebEnginePage(m->profil, m);
+    m->prechauffage->setHtml(QString());
+}
+
+QString NavigateurLocal::DossierPermis() const
+{
+    return static_cast<PageLocale *>(page())->dossier();
 }
 
 void NavigateurLocal::Naviguer(const QString &chemin)
 {
-    setUrl(QUrl::fromLocalFile(QFileInfo(chemin).absoluteFilePath()));
+    const QString page = QFileInfo(chemin).absoluteFilePath();
+    static_cast<PageLocale *>(this->page())->permettre(DossierDuMecanisme(page));
+    setUrl(QUrl::fromLocalFile(page));
+}
+
+QMenu *NavigateurLocal::CreerMenuContextuel()
+{
+    auto *menu = new QMenu(this);
+    QWebEnginePage *p = page();
+    const QWebEngineContextMenuRequest *requete = lastContextMenuRequest();
+    const bool pageMontree = !url().isEmpty();
+    const auto ajouter = [&](const QString &texte, QWebEnginePage::WebAction action, bool possible) {
+        QAction *a = menu->addAction(texte);
+        a->setEnabled(possible);
+        connect(a, &QAction::triggered, p, [p, action] { p->triggerAction(action); });
+    };
+    ajouter(QStringLiteral("Précédent"), QWebEnginePage::Back, p->history()->canGoBack());
+    ajouter(QStringLiteral("Suivant"), QWebEnginePage::Forward, p->history()->canGoForward());
+    ajouter(QStringLiteral("Actualiser"), QWebEnginePage::Reload, pageMontree);
+    menu->addSeparator();
+    ajouter(QStringLiteral("Copier"), QWebEnginePage::Copy,
+            requete ? requete->editFlags().testFlag(QWebEngineContextMenuRequest::CanCopy) : p->hasSelection());
+    ajouter(QStringLiteral("Tout sélectionner"), QWebEnginePage::SelectAll,
+            pageMontree &&
+                (!requete || requete->editFlags().testFlag(QWebEngineContextMenuRequest::CanSelectAll)));
+    return menu;
+}
+
+void NavigateurLocal::contextMenuEvent(QContextMenuEvent *evenement)
+{
+    QMenu *menu = CreerMenuContextuel();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(evenement->globalPos());
 }

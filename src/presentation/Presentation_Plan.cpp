@@ -8,7 +8,9 @@
 #include "presentation/NumeroPiece.h"
 #include "presentation/TexteBulle.h"
 
+#include <QApplication>
 #include <QToolTip>
+#include <QWindow>
 
 void TFormPresentation::MontrerHintPlan(bool visible)
 {
@@ -44,6 +46,16 @@ void TFormPresentation::ImagePlanMouseUp(Qt::MouseButton, Qt::KeyboardModifiers,
         return;
     m_hintAMontrer = false;
     Application::MontrerBulle(ImagePlan, ImagePlan->mapToGlobal(QPoint(X, Y)), m_hintPlan);
+    // The hint stands beside the pointer, over the drawing: the pointer passing
+    // over it is still on the drawing, so the hint lets it through rather than
+    // taking it (the drawing would otherwise see the pointer leave, and the hint
+    // would go before its time).
+    for (QWidget *fenetre : QApplication::topLevelWidgets())
+        if (fenetre->inherits("QTipLabel") && fenetre->isVisible()) {
+            fenetre->setAttribute(Qt::WA_TransparentForMouseEvents);
+            if (QWindow *w = fenetre->windowHandle())
+                w->setFlag(Qt::WindowTransparentForInput);
+        }
 }
 
 void TFormPresentation::ScrollBoxMouseMove(Qt::KeyboardModifiers, int, int)

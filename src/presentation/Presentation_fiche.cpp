@@ -113,6 +113,10 @@ void TFormPresentation::CreerPageDessin()
 
     ScrollBox = new TScrollBox(TabSheetPlan);
     ScrollBox->setObjectName(QStringLiteral("ScrollBox"));
+    // A click on the drawing leaves the focus where it is: a display time typed
+    // above the maximum holds until the pupil leaves the spin edit, not until the
+    // first click on a part.
+    ScrollBox->setFocusPolicy(Qt::NoFocus);
     disposition->addWidget(ScrollBox, 1);
     connect(ScrollBox, &TScrollBox::MouseMove, this,
             [this](Qt::KeyboardModifiers touches, int X, int Y) { ScrollBoxMouseMove(touches, X, Y); });

@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QToolTip>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
 
 namespace {
 
@@ -45,7 +46,7 @@ QVariant evaluer(QWebEngineView *vue, const QString &script)
 {
     QVariant resultat;
     bool fini = false;
-    vue->page()->runJavaScript(script, [&](const QVariant &v) {
+    vue->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, [&](const QVariant &v) {
         resultat = v;
         fini = true;
     });

@@ -1,9 +1,8 @@
 // The presentation's free functions: which part a key colour names, the hint
-// text of a part, the centring of the drawing, the addresses the web view may
-// reach.
+// text of a part, the centring of the drawing (the addresses the web view may
+// reach are tried in test_confinement, on folders with symbolic links).
 
 #include "commun/Centrage.h"
-#include "presentation/NavigateurLocal.h"
 #include "presentation/NumeroPiece.h"
 #include "presentation/Presentation.h"
 #include "presentation/TexteBulle.h"
@@ -103,26 +102,6 @@ private slots:
         QFETCH(int, dessin);
         QFETCH(int, attendu);
         QCOMPARE(PositionCentree(boite, dessin), attendu);
-    }
-
-    void adresseLocale_data()
-    {
-        QTest::addColumn<QUrl>("adresse");
-        QTest::addColumn<bool>("locale");
-        QTest::newRow("fichier") << QUrl::fromLocalFile("/opt/kinovel/Etau/presentation/explication.htm") << true;
-        QTest::newRow("fichier en capitales") << QUrl("FILE:///tmp/a.htm") << true;
-        QTest::newRow("donnée de la page") << QUrl("data:image/png;base64,iVBORw0KGgo=") << true;
-        QTest::newRow("http") << QUrl("http://example.org/") << false;
-        QTest::newRow("https") << QUrl("https://example.org/image.png") << false;
-        QTest::newRow("ftp") << QUrl("ftp://example.org/") << false;
-        QTest::newRow("websocket") << QUrl("ws://127.0.0.1:8080/") << false;
-        QTest::newRow("sans schéma") << QUrl("explication.htm") << false;
-    }
-    void adresseLocale()
-    {
-        QFETCH(QUrl, adresse);
-        QFETCH(bool, locale);
-        QCOMPARE(AdresseLocale(adresse), locale);
     }
 };
 

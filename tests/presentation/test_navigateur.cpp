@@ -7,27 +7,82 @@
 #include "presentation/NavigateurLocal.h"
 #include "presentation/Presentation.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTcpServer>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
 
 using namespace fixture;
 
 namespace {
 
-// The result of a script run in the page.
+// The result of a script run beside the page's own (whose scripts are off), in
+// the world the application keeps for itself.
 QVariant evaluer(QWebEngineView *vue, const QString &script)
 {
     QVariant resultat;
     bool fini = false;
-    vue->page()->runJavaScript(script, [&](const QVariant &v) {
+    vue->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, [&](const QVariant &v) {
         resultat = v;
         fini = true;
     });
     if (!QTest::qWaitFor([&] { return fini; }, 20000))
         return QStringLiteral("(pas de réponse)");
     return resultat;
+}
+
+// Clicks the link of that id with the mouse, as the pupil does (a link that a
+// script follows replaces the page in the history).
+void cliquerLien(QWebEngineView *vue, const QString &id)
+{
+    const QVariantList r = evaluer(vue, QStringLiteral("(function () { var r = document.getElementById('%1')"
+                                                       ".getBoundingClientRect(); return [r.left + r.width / 2, "
+                                                       "r.top + r.height / 2]; })()")
+                                            .arg(id))
+                               .toList();
+    QVERIFY(r.size() == 2);
+    QTest::mouseClick(vue->focusProxy(), Qt::LeftButton, {}, QPoint(r[0].toInt(), r[1].toInt()));
+}
+
+// The menu a right click on the page shows: its entries (the separators left
+// out) with their states, "+" enabled and "-" disabled. The menu stays open.
+QMenu *menuDuClic(NavigateurLocal *vue, QPoint point)
+{
+    QTest::mouseClick(vue->focusProxy(), Qt::RightButton, {}, point);
+    QMenu *menu = nullptr;
+    const bool ouvert = QTest::qWaitFor(
+        [&] {
+            menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            return menu != nullptr;
+        },
+        20000);
+    return ouvert ? menu : nullptr;
+}
+
+QStringList entrees(const QMenu *menu)
+{
+    QStringList textes;
+    if (!menu)
+        return {QStringLiteral("(pas de menu)")};
+    for (const QAction *a : menu->actions())
+        if (!a->isSeparator())
+            textes += (a->isEnabled() ? QStringLiteral("+") : QStringLiteral("-")) + a->text();
+    return textes;
+}
+
+// Chooses that entry of the open menu, as the pupil would.
+void choisir(QMenu *menu, const QString &texte)
+{
+    for (QAction *a : menu->actions())
+        if (a->text() == texte) {
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+            return;
+        }
+    QFAIL(qPrintable(QStringLiteral("pas d'entrée « %1 »").arg(texte)));
 }
 
 } // namespace
@@ -68,6 +123,61 @@ private slots:
             return bleus > 64 * 48 / 4 / 2;
         };
         QTRY_VERIFY_WITH_TIMEOUT(photoDessinee(), 20000);
+    }
+
+    void menuContextuelFrancais()
+    {
+        // Only what works on a page of the installation, in French, each entry
+        // enabled when it can act.
+        Programme programme;
+        Contenu c;
+        c.explication = "<html><head><meta charset=\"windows-1252\"></head><body><h1 id=\"titre\">Étau</h1>"
+                        "<p><a id=\"lien\" href=\"suite.htm\">La suite</a></p></body></html>";
+        const QString sch = programme.Mecanisme("Meca", c);
+        ecrireTexte(programme.Racine() + "Meca/presentation/suite.htm",
+                    "<html><body><p>Page suivante</p></body></html>");
+        TFormPresentation f;
+        f.setWindowState(Qt::WindowNoState);
+        f.resize(800, 600);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QSignalSpy chargee(f.WebBrowser1, &QWebEngineView::loadFinished);
+        f.Ouvrir(sch);
+        QVERIFY(chargee.wait(30000));
+        NavigateurLocal *vue = f.WebBrowser1;
+        const QPoint vide(400, 400);
+
+        QMenu *menu = menuDuClic(vue, vide);
+        QCOMPARE(entrees(menu), (QStringList{"-Précédent", "-Suivant", "+Actualiser", "-Copier", "+Tout sélectionner"}));
+        choisir(menu, "Tout sélectionner");
+        QTRY_VERIFY_WITH_TIMEOUT(vue->hasSelection(), 20000);
+        menu = menuDuClic(vue, vide);
+        QCOMPARE(entrees(menu), (QStringList{"-Précédent", "-Suivant", "+Actualiser", "+Copier", "+Tout sélectionner"}));
+        QGuiApplication::clipboard()->clear();
+        choisir(menu, "Copier");
+        QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::clipboard()->text().contains("Étau"), 20000);
+
+        // After a link, back and forth through the history.
+        chargee.clear();
+        cliquerLien(vue, "lien");
+        QVERIFY(chargee.wait(30000));
+        menu = menuDuClic(vue, vide);
+        QCOMPARE(entrees(menu), (QStringList{"+Précédent", "-Suivant", "+Actualiser", "-Copier", "+Tout sélectionner"}));
+        chargee.clear();
+        choisir(menu, "Précédent");
+        QVERIFY(chargee.wait(30000));
+        QCOMPARE(vue->url().fileName(), QStringLiteral("explication.htm"));
+        menu = menuDuClic(vue, vide);
+        QCOMPARE(entrees(menu), (QStringList{"-Précédent", "+Suivant", "+Actualiser", "-Copier", "+Tout sélectionner"}));
+        chargee.clear();
+        choisir(menu, "Suivant");
+        QVERIFY(chargee.wait(30000));
+        QCOMPARE(vue->url().fileName(), QStringLiteral("suite.htm"));
+        menu = menuDuClic(vue, vide);
+        chargee.clear();
+        choisir(menu, "Actualiser");
+        QVERIFY(chargee.wait(30000));
+        QCOMPARE(vue->url().fileName(), QStringLiteral("suite.htm"));
     }
 
     void rienDuReseau()

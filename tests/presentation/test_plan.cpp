@@ -278,6 +278,39 @@ private slots:
         QCOMPARE(Application::HintHidePause(), 10000);
     }
 
+    void clicSurLeDessinGardeLeFocus_data()
+    {
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<bool>("bulle");
+        QTest::newRow("sur une pièce") << dansPiece(1) << true;
+        QTest::newRow("sur le papier") << surPapier() << false;
+    }
+    void clicSurLeDessinGardeLeFocus()
+    {
+        // The pupil types 15 and clicks the drawing: the time stays 15 seconds
+        // while the edit keeps the focus.
+        QFETCH(QPoint, point);
+        QFETCH(bool, bulle);
+        Fenetre w;
+        w.f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.f));
+        w.f.SpinEdit->setFocus();
+        QTRY_VERIFY(w.f.SpinEdit->hasFocus());
+        w.f.SpinEdit->selectAll();
+        QTest::keyClicks(w.f.SpinEdit, "15");
+        QCOMPARE(Application::HintHidePause(), 15000);
+        w.clic(point);
+        w.clic(point, Qt::RightButton);
+        QCOMPARE(QToolTip::isVisible(), bulle);
+        QVERIFY(w.f.SpinEdit->hasFocus());
+        QCOMPARE(w.f.SpinEdit->text(), QStringLiteral("15"));
+        QCOMPARE(Application::HintHidePause(), 15000);
+        // Leaving the edit by the keyboard still brings it back.
+        QTest::keyClick(&w.f, Qt::Key_Tab);
+        QTRY_COMPARE(w.f.SpinEdit->text(), QStringLiteral("10"));
+        QCOMPARE(Application::HintHidePause(), 10000);
+    }
+
     void spinEditVideEnPartant()
     {
         Fenetre w;
