@@ -5,7 +5,7 @@
 // with the axis frame over them, and plays in a loop the clip of a chosen motion.
 
 #include "joints/LiaisonsAide.h"
-#include "joints/TPanel.h"
+#include "platform/TPanel.h"
 
 #include <QMainWindow>
 #include <array>

@@ -1,4 +1,4 @@
-#include "joints/TPanel.h"
+#include "platform/TPanel.h"
 
 #include <QLabel>
 #include <QMouseEvent>
