@@ -53,7 +53,7 @@ void TFormColoriage::MenuOuvrirClick()
 
 void TFormColoriage::Ouvrir(const QString &chemin, const QString &code)
 {
-    if (!FichierExiste(chemin)) {
+    if (!FichierExiste(chemin, m_dossierProgramme)) {
         ShowMessage(MessageFichierIntrouvable(chemin));
         return;
     }
@@ -73,7 +73,7 @@ void TFormColoriage::Ouvrir(const QString &chemin, const QString &code)
     const QString dossier = chemin.left(chemin.size() - 4) + QStringLiteral("/coloriage_") + mode->code +
                             QLatin1Char('/');
     for (const char *nom : {"condition.inf", "solution.inf", "trame.bmp", "plan.bmp"}) {
-        if (!FichierExiste(dossier + QLatin1String(nom))) {
+        if (!FichierExiste(dossier + QLatin1String(nom), m_dossierProgramme)) {
             ShowMessage(MessageFichierManquant(QLatin1String(nom), PhraseRefus));
             return;
         }

@@ -2,6 +2,7 @@
 #include "commun/demarrage/About.h"
 
 #include "commun/FichierExiste.h"
+#include "commun/demarrage/Programme.h"
 #include "platform/Bitmap.h"
 #include "platform/TImage.h"
 
@@ -48,7 +49,7 @@ void TAboutBox::CreerFiche(const QString &logiciel, const QString &version)
     ProgramIcon->SetCenter(true);
     // The logo is built into the program; a build without it shows an empty frame.
     const QString logo = QStringLiteral(":/images/logo.jpg");
-    if (FichierExiste(logo))
+    if (FichierExiste(logo, DossierProgramme()))
         ProgramIcon->SetPicture(ChargerBitmap(logo));
 
     const int xLegende = 138, xValeur = 210;
