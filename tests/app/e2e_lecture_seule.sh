@@ -42,9 +42,9 @@ inventaire() { (cd "$COPIE" && find . -printf '%p %y %s %T@ %m %l\n' | LC_ALL=C 
 inventaire >"$TEMP/avant.txt"
 
 eleve() {
-  "$EN_ELEVE" env HOME="$MAISON" XDG_RUNTIME_DIR="$MAISON/run" XDG_DATA_HOME="$MAISON/.local/share" \
+  "$EN_ELEVE" env -u QTWEBENGINE_DISABLE_SANDBOX HOME="$MAISON" XDG_RUNTIME_DIR="$MAISON/run" XDG_DATA_HOME="$MAISON/.local/share" \
     XDG_CONFIG_HOME="$MAISON/.config" XDG_CACHE_HOME="$MAISON/.cache" XDG_DOCUMENTS_DIR="$MAISON/Documents" \
-    -u QTWEBENGINE_DISABLE_SANDBOX "$@"
+    "$@"
 }
 
 # The newest window whose title holds the text, given the keyboard's focus.
@@ -86,7 +86,8 @@ photo principale
 # Présentation: "Exercices", first entry.
 menu 3 Return
 fenetre "Présentation" >/dev/null
-sleep 3
+# The description page is drawn by the web engine's own process: given time.
+sleep 8
 photo presentation
 "$FENETRES" fermer "Présentation" 30 || echec "the presentation does not close"
 
@@ -126,8 +127,11 @@ ls "$MAISON"/.cache/*/processus-*/"sauvegarde automatique.gdl" >/dev/null 2>&1 |
   ls "$MAISON"/.cache/processus-*/"sauvegarde automatique.gdl" >/dev/null 2>&1 ||
   echec "no hand-over file in the pupil's own folder"
 photo schema
-menu 2 Down Down Return
+menu 2 Down Return
 repondre_fichier "Enregistrer" "$MAISON/Documents/schema.bmp"
+# "Voulez-vous enregistrer le schéma cinématique avec la trame de fond ?": yes.
+fenetre "Information" >/dev/null
+touches Return
 sleep 1
 [ -s "$MAISON/Documents/schema.bmp" ] || echec "the diagram was not exported"
 "$FENETRES" fermer "Schéma Cinématique" 30 || echec "the diagram does not close"
@@ -145,9 +149,18 @@ haut=$((HEIGHT - 345))
 xdotool mousemove --window "$id" $((8 + 80 + 20)) $((haut + 8 + 40 + 20)) click 1
 sleep 1
 # The "Rx" item of the clip group: second column, first row (group at 7, 256).
-xdotool mousemove --window "$id" $((7 + 70)) $((haut + 256 + 22)) click 1
-sleep 3
-photo jointara
+xdotool mousemove --window "$id" $((7 + 70)) $((haut + 256 + 30)) click 1
+# The clip's frames fill its panel (481, 9 in the right-hand part at 136, 0),
+# white until the clip plays: looked at until it does.
+limite=$(($(date +%s) + 60))
+while :; do
+  sleep 1
+  photo jointara
+  moyenne=$(convert "$SORTIE/e2e_lecture_seule_jointara.png" \
+    -crop "288x288+$((X + 136 + 481 + 20))+$((Y + haut + 9 + 20))" -colorspace Gray -format "%[fx:mean]" info:)
+  awk -v m="$moyenne" 'BEGIN { exit !(m < 0.97) }' && break
+  [ "$(date +%s)" -gt "$limite" ] && echec "no clip in Jointara's panel (mean $moyenne)"
+done
 kill -0 "$jointara" 2>/dev/null || echec "Jointara ended while playing its clip"
 "$FENETRES" fermer "$JOINTARA" 30 || echec "Jointara does not close"
 attendre_fin "$jointara" 30 || echec "Jointara still runs"
