@@ -95,7 +95,7 @@ void TFormColoriage::Ouvrir(const QString &chemin, const QString &code)
     }
 
     Reinitialiser();
-    LireExercice(dossier, *mode);
+    LireExercice(dossier, *mode, condition);
 }
 
 void TFormColoriage::Reinitialiser()
@@ -125,9 +125,8 @@ void TFormColoriage::SetTagBilan(int tag)
     LabelBilan->setText(QStringLiteral("Correction : ") + QString::number(tag));
 }
 
-void TFormColoriage::LireExercice(const QString &dossier, const ModeColoriage &mode)
+void TFormColoriage::LireExercice(const QString &dossier, const ModeColoriage &mode, const IniFile &condition)
 {
-    const IniFile condition(dossier + QStringLiteral("condition.inf"));
     // Counts beyond the tables were refused before the reset; a negative one is 0.
     NbZones = qMin(MaxZones,
                    CompteLu(condition.ReadInteger(QStringLiteral("NOMBRE DE ZONES"), QStringLiteral("Combien"), 0)));

@@ -7,11 +7,14 @@
 # graph with a save and the hand-over to the diagram, the diagram with an export,
 # Jointara with a clip. Nothing may be written inside the installation: its
 # listing before and after must be the same.
-#   e2e_lecture_seule.sh <installation folder> <fenetres_x> <output folder>
+#   e2e_lecture_seule.sh <installation folder> <fenetres_x> <output folder> [en-place]
+# en-place: the installation itself is walked, not a copy (an installed Debian
+# package, below /usr/lib/kinovel, which the account already cannot write).
 set -u
 INSTALLATION=$1
 FENETRES=$2
 SORTIE=$3
+EN_PLACE=${4:-}
 
 # shellcheck source=../commun/e2e_commun.sh
 . "$(dirname "$0")/../commun/e2e_commun.sh"
@@ -27,10 +30,14 @@ COPIE="$TEMP/installation"
 mkdir -p "$MAISON/run" "$MAISON/Documents"
 chmod 700 "$MAISON/run"
 [ "$(id -u)" -eq 0 ] && chown -R nobody:nogroup "$MAISON"
-cp -a "$INSTALLATION/." "$COPIE/" || echec "could not copy the installation"
-chmod -R a-w "$COPIE"
+if [ "$EN_PLACE" = en-place ]; then
+  COPIE=$INSTALLATION
+else
+  cp -a "$INSTALLATION/." "$COPIE/" || echec "could not copy the installation"
+  chmod -R a-w "$COPIE"
+fi
 e2e_finir_aussi() {
-  chmod -R u+w "$COPIE" 2>/dev/null
+  [ "$EN_PLACE" = en-place ] || chmod -R u+w "$COPIE" 2>/dev/null
   local verrou="$MAISON/run/Jointara.lock" pid
   if [ -f "$verrou" ]; then
     pid=$(head -n 1 "$verrou" 2>/dev/null)
