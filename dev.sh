@@ -18,7 +18,7 @@ PACKAGES=(
   build-essential cmake ninja-build
   qt6-base-dev qt6-multimedia-dev qt6-webengine-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
-  xvfb xauth ffmpeg imagemagick
+  xvfb xauth ffmpeg imagemagick xdotool
   fonts-dejavu-core fonts-dejavu-extra
   qt6-translations-l10n desktop-file-utils
 )

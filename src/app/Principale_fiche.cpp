@@ -29,7 +29,7 @@ void TFormPrincipale::CreerFiche()
     Image->SetAutoSize(true);
     // The banner is built into the program.
     const QString bandeau = QStringLiteral(":/images/bandeau.jpg");
-    if (FichierExiste(bandeau))
+    if (FichierExiste(bandeau, m_dossierProgramme))
         Image->SetPicture(ChargerBitmap(bandeau));
 
     LabelMecanisme = new QLabel(client);

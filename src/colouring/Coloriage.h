@@ -21,6 +21,7 @@
 #include <array>
 #include <vector>
 
+class IniFile;
 class QAction;
 class QLabel;
 class QMenu;
@@ -135,7 +136,8 @@ private:
 
     // Opening (Coloriage_Ouvrir.cpp).
     void Reinitialiser();
-    void LireExercice(const QString &dossier, const ModeColoriage &mode);
+    // `condition` is the exercise's "condition.inf", already read by the checks.
+    void LireExercice(const QString &dossier, const ModeColoriage &mode, const IniFile &condition);
     void SetTagBilan(int tag);
 
     // Painting (Coloriage_Peinture.cpp).

@@ -53,7 +53,7 @@ void TFormColoriage::MenuOuvrirClick()
 
 void TFormColoriage::Ouvrir(const QString &chemin, const QString &code)
 {
-    if (!FichierExiste(chemin)) {
+    if (!FichierExiste(chemin, m_dossierProgramme)) {
         ShowMessage(MessageFichierIntrouvable(chemin));
         return;
     }
@@ -73,7 +73,7 @@ void TFormColoriage::Ouvrir(const QString &chemin, const QString &code)
     const QString dossier = chemin.left(chemin.size() - 4) + QStringLiteral("/coloriage_") + mode->code +
                             QLatin1Char('/');
     for (const char *nom : {"condition.inf", "solution.inf", "trame.bmp", "plan.bmp"}) {
-        if (!FichierExiste(dossier + QLatin1String(nom))) {
+        if (!FichierExiste(dossier + QLatin1String(nom), m_dossierProgramme)) {
             ShowMessage(MessageFichierManquant(QLatin1String(nom), PhraseRefus));
             return;
         }
@@ -95,7 +95,7 @@ void TFormColoriage::Ouvrir(const QString &chemin, const QString &code)
     }
 
     Reinitialiser();
-    LireExercice(dossier, *mode);
+    LireExercice(dossier, *mode, condition);
 }
 
 void TFormColoriage::Reinitialiser()
@@ -125,9 +125,8 @@ void TFormColoriage::SetTagBilan(int tag)
     LabelBilan->setText(QStringLiteral("Correction : ") + QString::number(tag));
 }
 
-void TFormColoriage::LireExercice(const QString &dossier, const ModeColoriage &mode)
+void TFormColoriage::LireExercice(const QString &dossier, const ModeColoriage &mode, const IniFile &condition)
 {
-    const IniFile condition(dossier + QStringLiteral("condition.inf"));
     // Counts beyond the tables were refused before the reset; a negative one is 0.
     NbZones = qMin(MaxZones,
                    CompteLu(condition.ReadInteger(QStringLiteral("NOMBRE DE ZONES"), QStringLiteral("Combien"), 0)));

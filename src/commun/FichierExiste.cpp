@@ -1,8 +1,49 @@
 #include "commun/FichierExiste.h"
 
+#include <QDir>
 #include <QFileInfo>
 
-bool FichierExiste(const QString &chemin)
+namespace {
+
+// True when `chemin` is `dossier` itself or lies below it (both without a
+// trailing separator).
+bool dessous(const QString &chemin, const QString &dossier)
 {
-    return !chemin.isEmpty() && QFileInfo(chemin).isFile();
+    if (dossier.isEmpty())
+        return false;
+    if (dossier == QLatin1String("/"))
+        return chemin.startsWith(QLatin1Char('/'));
+    return chemin == dossier || (chemin.startsWith(dossier) && chemin.at(dossier.size()) == QLatin1Char('/'));
+}
+
+} // namespace
+
+bool FichierExiste(const QString &chemin, const QString &dossierProgramme)
+{
+    if (chemin.isEmpty())
+        return false;
+    const QFileInfo info(chemin);
+    if (!info.isFile())
+        return false;
+    if (chemin.startsWith(QLatin1String(":/")))
+        return true;
+    // Where the file really is, every link resolved.
+    const QString reel = info.canonicalFilePath();
+    if (reel.isEmpty())
+        return false;
+    const QString installation = QFileInfo(dossierProgramme).canonicalFilePath();
+    if (dessous(reel, installation))
+        return true;
+    // Out of the installation: only a plain file outside it, reached through no
+    // link of the installation, is fine. A path written below the installation
+    // (as given, or once the folders above the file are resolved) that leads out
+    // went through a link.
+    if (!dossierProgramme.isEmpty() &&
+        dessous(QDir::cleanPath(info.absoluteFilePath()), QDir::cleanPath(QFileInfo(dossierProgramme).absoluteFilePath())))
+        return false;
+    const QString dossierReel = QFileInfo(info.absolutePath()).canonicalFilePath();
+    if (dessous(dossierReel, installation))
+        return false;
+    // Not when the file itself is a link.
+    return reel == QDir(dossierReel).filePath(info.fileName());
 }

@@ -32,18 +32,18 @@ QString MessageFichierManquant(const QString &nom, const QString &phrase)
     return QStringLiteral("Le fichier \"") + nom + QStringLiteral("\" est manquant.\r\r") + phrase;
 }
 
-QString RefusFichier(const QString &chemin, const QString &extension)
+QString RefusFichier(const QString &chemin, const QString &extension, const QString &dossierProgramme)
 {
-    if (!FichierExiste(chemin))
+    if (!FichierExiste(chemin, dossierProgramme))
         return MessageFichierIntrouvable(chemin);
     if (ExtensionMinuscule(chemin) != extension)
         return MessageMauvaiseExtension();
     return QString();
 }
 
-QString RefusDescripteur(const QString &chemin, const QString &cleExo)
+QString RefusDescripteur(const QString &chemin, const QString &cleExo, const QString &dossierProgramme)
 {
-    const QString refus = RefusFichier(chemin, QStringLiteral(".sch"));
+    const QString refus = RefusFichier(chemin, QStringLiteral(".sch"), dossierProgramme);
     if (!refus.isEmpty())
         return refus;
     if (!IniFile(chemin).ReadBool(QStringLiteral("EXERCICE"), cleExo, false))

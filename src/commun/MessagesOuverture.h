@@ -18,14 +18,15 @@ QString MessageExerciceInterdit();
 QString MessageFichierManquant(const QString &nom, const QString &phrase);
 
 // The first two checks of every opening, in this order: the file is there (a
-// folder is not a file), and its extension, lower-cased, is `extension` (".gdl").
+// folder is not a file, nor a link out of the installation `dossierProgramme`,
+// see FichierExiste), and its extension, lower-cased, is `extension` (".gdl").
 // Gives the message of the first that fails, or an empty text when both pass.
-QString RefusFichier(const QString &chemin, const QString &extension);
+QString RefusFichier(const QString &chemin, const QString &extension, const QString &dossierProgramme);
 
 // The checks of a mechanism descriptor: RefusFichier with ".sch", then its key
 // `cleExo` ("Exo4") of section "EXERCICE" must be true (missing is false).
 // Gives the message of the first that fails, or an empty text.
-QString RefusDescripteur(const QString &chemin, const QString &cleExo);
+QString RefusDescripteur(const QString &chemin, const QString &cleExo, const QString &dossierProgramme);
 
 // An exercise folder of a descriptor: its path without its last four characters
 // (the mechanism folder beside it), then "/", `sousDossier` and "/".

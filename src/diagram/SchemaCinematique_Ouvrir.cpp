@@ -24,14 +24,14 @@ void TFormSchemaCinematique::MenuOuvrirClick()
 
 void TFormSchemaCinematique::OuvrirSCH(const QString &chemin)
 {
-    const QString refus = RefusDescripteur(chemin, QStringLiteral("Exo5"));
+    const QString refus = RefusDescripteur(chemin, QStringLiteral("Exo5"), m_dossierProgramme);
     if (!refus.isEmpty()) {
         ShowMessage(refus);
         return;
     }
     const QString correction = DossierExerciceDuDescripteur(chemin, QStringLiteral("schema_cinematique")) +
                                QStringLiteral("correction.gdl");
-    if (!FichierExiste(correction)) {
+    if (!FichierExiste(correction, m_dossierProgramme)) {
         ShowMessage(MessageCorrectionManquante());
         return;
     }
@@ -58,7 +58,7 @@ void TFormSchemaCinematique::RefuserGraphe()
 
 void TFormSchemaCinematique::OuvrirGDL(const QString &chemin)
 {
-    const QString refus = RefusFichier(chemin, QStringLiteral(".gdl"));
+    const QString refus = RefusFichier(chemin, QStringLiteral(".gdl"), m_dossierProgramme);
     if (!refus.isEmpty()) {
         ShowMessage(refus);
         return;
@@ -110,7 +110,7 @@ void TFormSchemaCinematique::OuvrirGDL(const QString &chemin)
         return;
     }
     const QString cheminCondition = DossierExercice + QStringLiteral("condition.inf");
-    if (DossierExercice.isEmpty() || !FichierExiste(cheminCondition)) {
+    if (DossierExercice.isEmpty() || !FichierExiste(cheminCondition, m_dossierProgramme)) {
         ToutInitialiser();
         ShowMessage(MessageMecanismeNonInstalle());
         return;

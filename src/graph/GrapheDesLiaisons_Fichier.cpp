@@ -24,11 +24,11 @@ QString TexteFichierManquant(const QString &nom)
 // The name of the first of the class pictures "1.bmp" … n + ".bmp" that is not a
 // file in `dossier`, or an empty text when all are there. No folder (a mechanism
 // that names none) has none of them.
-QString PremiereImageCeManquante(const QString &dossier, int n)
+QString PremiereImageCeManquante(const QString &dossier, int n, const QString &dossierProgramme)
 {
     for (int i = 1; i <= n; ++i) {
         const QString image = QString::number(i) + QStringLiteral(".bmp");
-        if (dossier.isEmpty() || !FichierExiste(dossier + image))
+        if (dossier.isEmpty() || !FichierExiste(dossier + image, dossierProgramme))
             return image;
     }
     return QString();
@@ -43,14 +43,14 @@ void TFormGrapheDesLiaisons::Enregistrer(const QString &chemin)
 
 void TFormGrapheDesLiaisons::OuvrirSCH(const QString &chemin)
 {
-    const QString refus = RefusDescripteur(chemin, QStringLiteral("Exo4"));
+    const QString refus = RefusDescripteur(chemin, QStringLiteral("Exo4"), m_dossierProgramme);
     if (!refus.isEmpty()) {
         ShowMessage(refus);
         return;
     }
     const QString dossier = DossierExerciceDuDescripteur(chemin, QStringLiteral("graphe_des_liaisons"));
     const QString cheminCondition = dossier + QStringLiteral("condition.inf");
-    if (!FichierExiste(cheminCondition)) {
+    if (!FichierExiste(cheminCondition, m_dossierProgramme)) {
         ShowMessage(TexteFichierManquant(QStringLiteral("condition.inf")));
         return;
     }
@@ -65,7 +65,7 @@ void TFormGrapheDesLiaisons::OuvrirSCH(const QString &chemin)
                     QStringLiteral(".\r\rImpossible d'ouvrir le graphe des liaisons de ce mécanisme."));
         return;
     }
-    const QString manquante = PremiereImageCeManquante(dossier, combien);
+    const QString manquante = PremiereImageCeManquante(dossier, combien, m_dossierProgramme);
     if (!manquante.isEmpty()) {
         ShowMessage(TexteFichierManquant(manquante));
         return;
@@ -86,7 +86,7 @@ void TFormGrapheDesLiaisons::OuvrirSCH(const QString &chemin)
 
 void TFormGrapheDesLiaisons::OuvrirGDL(const QString &chemin)
 {
-    const QString refus = RefusFichier(chemin, QStringLiteral(".gdl"));
+    const QString refus = RefusFichier(chemin, QStringLiteral(".gdl"), m_dossierProgramme);
     if (!refus.isEmpty()) {
         ShowMessage(refus);
         return;
@@ -118,7 +118,7 @@ void TFormGrapheDesLiaisons::OuvrirGDL(const QString &chemin)
     NbrCe = entete.NbrCe;
     NbrLiaison = entete.NbrLiaison;
 
-    const QString manquante = PremiereImageCeManquante(DossierExercice, NbrCe);
+    const QString manquante = PremiereImageCeManquante(DossierExercice, NbrCe, m_dossierProgramme);
     if (!manquante.isEmpty()) {
         ShowMessage(TexteFichierManquant(manquante));
         vider();
@@ -165,7 +165,7 @@ void TFormGrapheDesLiaisons::OuvrirGDL(const QString &chemin)
     const QString cheminCondition = DossierExercice.isEmpty() ? QString()
                                                               : DossierExercice + QStringLiteral("condition.inf");
     MenuOutils->menuAction()->setVisible(
-        FichierExiste(cheminCondition) &&
+        FichierExiste(cheminCondition, m_dossierProgramme) &&
         IniFile(cheminCondition).ReadBool(QStringLiteral("IMPRIMER"), QStringLiteral("Visible"), false));
 }
 

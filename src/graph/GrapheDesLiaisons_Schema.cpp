@@ -5,10 +5,53 @@
 
 #include "commun/FPfichier.h"
 #include "diagram/SchemaCinematique.h"
+#include "platform/Shell.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <memory>
 
 namespace {
+
+const QString NomTransfert = QStringLiteral("sauvegarde automatique.gdl");
+
+// Where the hand-over file is written: the exercise folder, as a pupil's
+// installation of old had it. An installation below /usr is read-only for the
+// pupils' accounts: there the file goes, under the same name, into a folder of
+// this user and this program alone, made for the hand-over and removed after
+// it. The diagram window takes its exercise folder from the file's
+// "Mecanisme", never from where the file lies, so both places read alike.
+class LieuTransfert
+{
+public:
+    explicit LieuTransfert(const QString &dossierExercice)
+    {
+        // A window where nothing was opened writes in the current folder.
+        const QString dossier = dossierExercice.isEmpty() ? QDir::currentPath() : dossierExercice;
+        if (QFileInfo(dossier).isWritable()) {
+            m_fichier = dossierExercice + NomTransfert;
+            return;
+        }
+        m_dossierPropre = DossierDuProcessus();
+        // Not made (no home folder): the write into the exercise folder fails
+        // with the platform's message naming the file, as it always did.
+        m_fichier = (m_dossierPropre.isEmpty() ? dossierExercice : m_dossierPropre) + NomTransfert;
+    }
+    ~LieuTransfert()
+    {
+        if (!m_dossierPropre.isEmpty())
+            QDir(m_dossierPropre).removeRecursively();
+    }
+    LieuTransfert(const LieuTransfert &) = delete;
+    LieuTransfert &operator=(const LieuTransfert &) = delete;
+
+    const QString &Fichier() const { return m_fichier; }
+
+private:
+    QString m_fichier;
+    QString m_dossierPropre; // the folder of this program, when the file lies there
+};
 
 // The hand-over file lives exactly as long as the diagram window it feeds:
 // it goes to the trash when the window has closed, and also when an error of
@@ -29,7 +72,8 @@ private:
 
 void TFormGrapheDesLiaisons::MenuSchemaClick()
 {
-    const QString fichier = DossierExercice + QStringLiteral("sauvegarde automatique.gdl");
+    const LieuTransfert lieu(DossierExercice);
+    const QString &fichier = lieu.Fichier();
     Enregistrer(fichier);
     const FichierTransfert transfert(fichier);
 

@@ -5,6 +5,7 @@
 #include "platform/Windows1252.h"
 
 #include <QFile>
+#include <QHash>
 #include <QList>
 #include <QSaveFile>
 
@@ -39,7 +40,40 @@ bool memeNom(const QString &a, const QString &b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-// The file cut into lines, with what each line means.
+// A number for a section or key name, alike for two names that the comparison
+// without regard to case (memeNom) takes as equal: each code point folded on
+// its own, as that comparison folds it. Two different names may share a
+// number, rarely: the indexes check the name they find.
+quint64 empreinte(const QString &t)
+{
+    const qsizetype longueur = t.size();
+    quint64 h = 14695981039346656037ull;
+    const auto melanger = [&h](char16_t u) { h = (h ^ u) * 1099511628211ull; };
+    for (qsizetype i = 0; i < longueur; ++i) {
+        const char16_t c = t[i].unicode();
+        if (c < 0x80) {
+            melanger(c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c);
+        } else if (QChar::isHighSurrogate(c) && i + 1 < longueur && t[i + 1].isLowSurrogate()) {
+            const char32_t u = QChar::toCaseFolded(QChar::surrogateToUcs4(c, t[i + 1].unicode()));
+            melanger(QChar::highSurrogate(u));
+            melanger(QChar::lowSurrogate(u));
+            ++i;
+        } else {
+            melanger(char16_t(QChar::toCaseFolded(char32_t(c))));
+        }
+    }
+    return h;
+}
+
+// Names by their number: the position of the first name of that number, one
+// above (0 is no entry), or Partage when two different names share it; a look
+// for a number so shared walks the names in order instead.
+using IndexNoms = QHash<quint64, qsizetype>;
+constexpr qsizetype Partage = -1;
+
+// The file cut into lines, with what each line means, and indexes of the
+// sections and keys by their names, so that a reading of a key costs the same
+// in a file of millions of lines as in a small one.
 struct Contenu
 {
     enum Genre { Autre, Entete, Cle };
@@ -49,38 +83,115 @@ struct Contenu
         Genre genre = Autre;
         QString nom; // section or key name, blanks dropped
     };
+    // A section's keys are looked for one by one while they are few; beyond
+    // that many, through an index.
+    static constexpr qsizetype ClesSansIndex = 8;
     struct Section
     {
-        QString nom;
         qsizetype entete;      // index of its "[name]" line
         QList<qsizetype> cles; // indexes of its key lines
+        // key name -> 1 + the rank in `cles` of its first key (empty while the
+        // section has at most ClesSansIndex keys)
+        IndexNoms parCle;
     };
+    // The text of the file as read, which the texts of its lines may view into
+    // (see Texte): it lives as long as they do, and is never changed.
+    QString fichier;
     QList<Ligne> lignes;
     QList<Section> sections;
+    // section name -> 1 + the rank in `sections` of the first of that name
+    IndexNoms parNom;
+
+    const QString &nom(const Section &s) const { return lignes[s.entete].nom; }
 
     const Section *section(const QString &nom) const
     {
-        for (const Section &s : sections) {
-            if (memeNom(s.nom, nom))
-                return &s;
-        }
-        return nullptr;
+        const qsizetype rang = chercher(parNom, nom, [this](qsizetype r) -> const QString & {
+            return this->nom(sections[r]);
+        }, sections.size());
+        return rang < 0 ? nullptr : &sections[rang];
     }
 
     qsizetype cle(const Section &s, const QString &nom) const
     {
-        for (const qsizetype i : s.cles) {
-            if (memeNom(lignes[i].nom, nom))
-                return i;
+        const auto nomCle = [&](qsizetype k) -> const QString & { return lignes[s.cles[k]].nom; };
+        const qsizetype k = s.parCle.isEmpty() ? marcher(nom, nomCle, s.cles.size())
+                                               : chercher(s.parCle, nom, nomCle, s.cles.size());
+        return k < 0 ? -1 : s.cles[k];
+    }
+
+    // A new section line at index i, last of the sections.
+    void noterSection(const QString &nom, qsizetype i)
+    {
+        noter(parNom, nom, sections.size(), [this](qsizetype r) -> const QString & { return this->nom(sections[r]); });
+        sections.append({i, {}, {}});
+    }
+
+    // A new key line at index i, last of the keys of section `rang`.
+    void noterCle(qsizetype rang, qsizetype i)
+    {
+        Section &s = sections[rang];
+        s.cles.append(i);
+        if (s.cles.size() <= ClesSansIndex)
+            return;
+        const auto nomCle = [&](qsizetype k) -> const QString & { return lignes[s.cles[k]].nom; };
+        if (s.parCle.isEmpty()) {
+            for (qsizetype k = 0; k < s.cles.size(); ++k)
+                noter(s.parCle, nomCle(k), k, nomCle);
+        } else {
+            noter(s.parCle, nomCle(s.cles.size() - 1), s.cles.size() - 1, nomCle);
         }
+    }
+
+private:
+    // The first of the names 0 … n - 1 (given by `nomDe`) that is `nom`, or -1.
+    template<typename NomDe>
+    static qsizetype marcher(const QString &nom, const NomDe &nomDe, qsizetype n)
+    {
+        for (qsizetype k = 0; k < n; ++k)
+            if (memeNom(nomDe(k), nom))
+                return k;
         return -1;
     }
+
+    template<typename NomDe>
+    static qsizetype chercher(const IndexNoms &index, const QString &nom, const NomDe &nomDe, qsizetype n)
+    {
+        const auto trouve = index.constFind(empreinte(nom));
+        if (trouve == index.cend())
+            return -1;
+        if (*trouve == Partage)
+            return marcher(nom, nomDe, n);
+        return memeNom(nomDe(*trouve - 1), nom) ? *trouve - 1 : -1;
+    }
+
+    // Name `nom` at position k, after the positions already noted: it counts
+    // only when no earlier name is the same.
+    template<typename NomDe>
+    static void noter(IndexNoms &index, const QString &nom, qsizetype k, const NomDe &nomDe)
+    {
+        qsizetype &v = index[empreinte(nom)];
+        if (v == 0)
+            v = k + 1;
+        else if (v != Partage && !memeNom(nomDe(v - 1), nom))
+            v = Partage;
+    }
 };
+
+// How the texts of a line are held: copies of their own, or (for the lines of
+// a file just read) views into the text of the whole file that the content
+// keeps, which spares a copy of every line of a large file.
+enum class Texte { Copie, VueDuFichier };
+
+QString nomDe(QStringView nom, Texte forme)
+{
+    return forme == Texte::VueDuFichier ? QString::fromRawData(nom.data(), nom.size()) : nom.toString();
+}
 
 // What one line of a file means, read on its own: a section line, or (inside a
 // section) a key line. A "key=value" line before the first section, or a line
 // without "=" or without a key name, is kept but means nothing.
-Contenu::Ligne classer(QString texte, bool dansUneSection)
+Contenu::Ligne classer(QString texte, bool dansUneSection, Texte forme = Texte::Copie)
 {
     Contenu::Ligne ligne;
     ligne.texte = std::move(texte);
@@ -89,42 +200,53 @@ Contenu::Ligne classer(QString texte, bool dansUneSection)
         const qsizetype fin = net.indexOf(u']');
         if (fin > 0) {
             ligne.genre = Contenu::Entete;
-            ligne.nom = sansBlancs(net.mid(1, fin - 1));
+            ligne.nom = nomDe(vueSansBlancs(net.mid(1, fin - 1)), forme);
         }
     } else if (!net.startsWith(u';') && dansUneSection) {
         const qsizetype egal = ligne.texte.indexOf(u'=');
         if (egal >= 0) {
-            const QString nom = sansBlancs(QStringView(ligne.texte).left(egal));
+            const QStringView nom = vueSansBlancs(QStringView(ligne.texte).left(egal));
             if (!nom.isEmpty()) {
                 ligne.genre = Contenu::Cle;
-                ligne.nom = nom;
+                ligne.nom = nomDe(nom, forme);
             }
         }
     }
     return ligne;
 }
 
-void ajouter(Contenu &contenu, QString texte)
+void ajouter(Contenu &contenu, QString texte, Texte forme = Texte::Copie)
 {
-    Contenu::Ligne ligne = classer(std::move(texte), !contenu.sections.isEmpty());
+    Contenu::Ligne ligne = classer(std::move(texte), !contenu.sections.isEmpty(), forme);
     const qsizetype i = contenu.lignes.size();
-    if (ligne.genre == Contenu::Entete)
-        contenu.sections.append({ligne.nom, i, {}});
-    else if (ligne.genre == Contenu::Cle)
-        contenu.sections.last().cles.append(i);
+    const Contenu::Genre genre = ligne.genre;
+    const QString nom = ligne.nom;
     contenu.lignes.append(std::move(ligne));
+    if (genre == Contenu::Entete)
+        contenu.noterSection(nom, i);
+    else if (genre == Contenu::Cle)
+        contenu.noterCle(contenu.sections.size() - 1, i);
 }
 
 void analyser(const QByteArray &octets, Contenu &contenu)
 {
-    QStringList textes = depuisWindows1252(octets).split(u'\n');
-    if (!textes.isEmpty() && textes.last().isEmpty())
-        textes.removeLast(); // the line end of the last line
-    contenu.lignes.reserve(textes.size());
-    for (QString &t : textes) {
-        if (t.endsWith(u'\r'))
-            t.chop(1);
-        ajouter(contenu, std::move(t));
+    contenu.fichier = depuisWindows1252(octets);
+    const QString &t = contenu.fichier;
+    const qsizetype n = t.size();
+    contenu.lignes.reserve(t.count(u'\n') + 1);
+    // As many sections as lines that start with "[", give or take the blanks
+    // before it: the tables grow once.
+    const qsizetype sections = t.count(QStringLiteral("\n[")) + 1;
+    contenu.sections.reserve(sections);
+    contenu.parNom.reserve(sections);
+    // Lines end with LF, or CR LF; the last line may have no line end.
+    for (qsizetype debut = 0; debut < n;) {
+        qsizetype fin = t.indexOf(u'\n', debut);
+        if (fin < 0)
+            fin = n;
+        const qsizetype longueur = fin - debut - (fin > debut && t[fin - 1] == u'\r' ? 1 : 0);
+        ajouter(contenu, QString::fromRawData(t.constData() + debut, longueur), Texte::VueDuFichier);
+        debut = fin + 1;
     }
 }
 
@@ -251,7 +373,7 @@ bool placer(Contenu &c, const QString &section, const QString &cle, const QStrin
         c.lignes.insert(position, exacte ? std::move(l) : Contenu::Ligne{ligne, Contenu::Autre, {}});
         decaler(c, position);
         if (exacte)
-            c.sections[rang].cles.append(position);
+            c.noterCle(rang, position);
         return exacte;
     }
     const QString entete = relue(u'[' + section + u']');
@@ -377,8 +499,11 @@ QStringList IniFile::ReadSections() const
     const Contenu &c = lu().contenu;
     QStringList noms;
     for (const Contenu::Section &s : c.sections) {
-        if (!noms.contains(s.nom, Qt::CaseInsensitive))
-            noms.append(s.nom);
+        // Each name once, where it first comes; a copy of its own, to outlive
+        // the file's text.
+        const QString &nom = c.nom(s);
+        if (c.section(nom) == &s)
+            noms.append(QString(nom.constData(), nom.size()));
     }
     return noms;
 }
@@ -389,8 +514,9 @@ QStringList IniFile::ReadSection(const QString &section) const
     QStringList noms;
     if (const Contenu::Section *s = c.section(section)) {
         for (const qsizetype i : s->cles) {
-            if (!noms.contains(c.lignes[i].nom, Qt::CaseInsensitive))
-                noms.append(c.lignes[i].nom);
+            const QString &nom = c.lignes[i].nom;
+            if (c.cle(*s, nom) == i)
+                noms.append(QString(nom.constData(), nom.size()));
         }
     }
     return noms;

@@ -36,6 +36,8 @@
 // changed on disk (its size, its times or the file itself, as the system
 // tells them), so that a reader of many keys costs one reading of the file,
 // and a read still sees the writes before it, from this object or another.
+// The parse indexes the sections and keys by name, so that a key is found at
+// once in a file of millions of sections as in a small one.
 class IniFile
 {
 public:

@@ -10,6 +10,7 @@
 #include "platform/TImage.h"
 #include "presentation/NavigateurLocal.h"
 
+#include <QFileInfo>
 #include <QTabWidget>
 
 namespace {
@@ -20,7 +21,11 @@ const QString PhrasePresentation = QStringLiteral("Impossible d'ouvrir la prése
 
 void TFormPresentation::Ouvrir(const QString &FileName)
 {
-    if (!FichierExiste(FileName)) {
+    // The installation of the mechanism: the folder of its descriptor (the
+    // program folder, for the main window's entry); no content file is read
+    // through a link that leads out of it.
+    const QString installation = QFileInfo(FileName).absolutePath();
+    if (!FichierExiste(FileName, installation)) {
         ShowMessage(MessageFichierIntrouvable(FileName));
         return;
     }
@@ -34,7 +39,7 @@ void TFormPresentation::Ouvrir(const QString &FileName)
     }
     const QString F = FileName.left(FileName.size() - 4) + QStringLiteral("/presentation/");
     for (const char *nom : {"condition.inf", "trame.bmp", "plan.bmp", "nomenclature.inf", "explication.htm"}) {
-        if (!FichierExiste(F + QLatin1String(nom))) {
+        if (!FichierExiste(F + QLatin1String(nom), installation)) {
             ShowMessage(MessageFichierManquant(QLatin1String(nom), PhrasePresentation));
             return;
         }

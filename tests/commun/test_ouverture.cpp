@@ -6,14 +6,23 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 class TestOuverture : public QObject
 {
     Q_OBJECT
-    QTemporaryDir dossier;
-    QString d;
+    QTemporaryDir dossier; // the installation
+    QTemporaryDir ailleurs; // a folder outside it
+    QString d, a;
+
+    // A name of the table: below the installation, or "ailleurs:" and a name
+    // below the folder outside it.
+    QString chemin(const QString &nom) const
+    {
+        return nom.startsWith(QLatin1String("ailleurs:")) ? a + nom.mid(9) : d + nom;
+    }
 
     void ecrire(const QString &nom, const QByteArray &contenu)
     {
@@ -26,7 +35,9 @@ private slots:
     void initTestCase()
     {
         QVERIFY(dossier.isValid());
+        QVERIFY(ailleurs.isValid());
         d = dossier.path() + QLatin1Char('/');
+        a = ailleurs.path() + QLatin1Char('/');
         ecrire(QStringLiteral("condition.inf"), "[TRAME]\r\nType=2\r\n");
         ecrire(QStringLiteral("vide.gdl"), "");
         ecrire(QStringLiteral("Etau.sch"), "[EXERCICE]\r\nExo4=1\r\nExo5=0\r\n");
@@ -38,6 +49,26 @@ private slots:
         QVERIFY(QFile::link(d + QStringLiteral("condition.inf"), d + QStringLiteral("lien.inf")));
         QVERIFY(QFile::link(d + QStringLiteral("3.bmp"), d + QStringLiteral("lien.bmp")));
         QVERIFY(QFile::link(d + QStringLiteral("absent"), d + QStringLiteral("casse.inf")));
+        // Links that lead out of the installation, and some that stay in it.
+        QVERIFY(QDir().mkpath(d + QStringLiteral("sous")));
+        QVERIFY(QDir().mkpath(a + QStringLiteral("dossier")));
+        ecrire(QStringLiteral("sous/plan.bmp"), "BM");
+        QFile f(a + QStringLiteral("secret.inf"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[SECRET]\r\n");
+        f.close();
+        QVERIFY(QFile::link(QStringLiteral("/etc/passwd"), d + QStringLiteral("explication.htm")));
+        QVERIFY(QFile::link(a + QStringLiteral("secret.inf"), d + QStringLiteral("dehors.inf")));
+        QVERIFY(QFile::link(a + QStringLiteral("secret.inf"), d + QStringLiteral("dehors.gdl")));
+        QVERIFY(QFile::link(a + QStringLiteral("dossier"), d + QStringLiteral("lien.inf.d")));
+        QVERIFY(QFile::link(QStringLiteral("sous/../condition.inf"), d + QStringLiteral("relatif.inf")));
+        QVERIFY(QFile::link(QStringLiteral("../../") + QFileInfo(ailleurs.path()).fileName() +
+                                QStringLiteral("/secret.inf"),
+                            d + QStringLiteral("sous/relatif_dehors.inf")));
+        QVERIFY(QFile::link(a, d + QStringLiteral("presentation")));
+        QVERIFY(QFile::link(d + QStringLiteral("sous"), d + QStringLiteral("sous_lien")));
+        QVERIFY(QFile::link(d + QStringLiteral("condition.inf"), a + QStringLiteral("vers_dedans.inf")));
+        QVERIFY(QFile::link(a + QStringLiteral("secret.inf"), a + QStringLiteral("vers_ailleurs.gdl")));
     }
 
     void fichierExiste_data()
@@ -52,16 +83,39 @@ private slots:
         QTest::newRow("lien vers un fichier") << "lien.inf" << true;
         QTest::newRow("lien vers un dossier") << "lien.bmp" << false;
         QTest::newRow("lien cassé") << "casse.inf" << false;
+        QTest::newRow("lien vers /etc/passwd") << "explication.htm" << false;
+        QTest::newRow("lien vers un fichier hors de l'installation") << "dehors.inf" << false;
+        QTest::newRow("lien vers un dossier hors de l'installation") << "lien.inf.d" << false;
+        QTest::newRow("lien relatif restant dedans") << "relatif.inf" << true;
+        QTest::newRow("lien relatif qui en sort") << "sous/relatif_dehors.inf" << false;
+        QTest::newRow("dans un dossier-lien qui en sort") << "presentation/secret.inf" << false;
+        QTest::newRow("dans un dossier-lien resté dedans") << "sous_lien/plan.bmp" << true;
+        // The pupil's own files, outside the installation.
+        QTest::newRow("fichier ordinaire ailleurs") << "ailleurs:secret.inf" << true;
+        QTest::newRow("lien d'ailleurs vers l'installation") << "ailleurs:vers_dedans.inf" << true;
+        QTest::newRow("lien d'ailleurs vers ailleurs") << "ailleurs:vers_ailleurs.gdl" << false;
     }
     void fichierExiste()
     {
         QFETCH(QString, nom);
-        QTEST(FichierExiste(d + nom), "existe");
+        QTEST(FichierExiste(chemin(nom), d), "existe");
+    }
+    void installationParUnAutreChemin()
+    {
+        // The same installation named through a link to it, or with a doubled
+        // separator: the links inside it stay inside.
+        QTemporaryDir autre;
+        const QString vers = autre.path() + QStringLiteral("/installation");
+        QVERIFY(QFile::link(dossier.path(), vers));
+        QVERIFY(FichierExiste(vers + QStringLiteral("/relatif.inf"), vers + QLatin1Char('/')));
+        QVERIFY(!FichierExiste(vers + QStringLiteral("/dehors.inf"), vers + QLatin1Char('/')));
+        QVERIFY(FichierExiste(d + QStringLiteral("/lien.inf"), d + QStringLiteral("/")));
+        QVERIFY(!FichierExiste(d + QStringLiteral("/explication.htm"), d + QStringLiteral("/")));
     }
     void cheminVide()
     {
         // Not the current folder, nor anything in it.
-        QVERIFY(!FichierExiste(QString()));
+        QVERIFY(!FichierExiste(QString(), d));
     }
 
     void refus_data()
@@ -97,6 +151,12 @@ private slots:
                                       << "Impossible d'ouvrir le fichier \"S_dir.sch\".";
         QTest::newRow("descripteur mal nommé") << "Etau.txt"
                                                << "Exo4" << extension;
+        QTest::newRow("graphe par un lien qui sort") << "dehors.gdl"
+                                                     << ""
+                                                     << "Impossible d'ouvrir le fichier \"dehors.gdl\".";
+        QTest::newRow("graphe ailleurs par un lien qui sort") << "ailleurs:vers_ailleurs.gdl"
+                                                              << ""
+                                                              << "Impossible d'ouvrir le fichier \"vers_ailleurs.gdl\".";
         QTest::newRow("descripteur absent, mal nommé") << "Absent.txt"
                                                        << "Exo4"
                                                        << "Impossible d'ouvrir le fichier \"Absent.txt\".";
@@ -105,8 +165,8 @@ private slots:
     {
         QFETCH(QString, nom);
         QFETCH(QString, cleExo);
-        const QString message = cleExo.isEmpty() ? RefusFichier(d + nom, QStringLiteral(".gdl"))
-                                                 : RefusDescripteur(d + nom, cleExo);
+        const QString message = cleExo.isEmpty() ? RefusFichier(chemin(nom), QStringLiteral(".gdl"), d)
+                                                 : RefusDescripteur(chemin(nom), cleExo, d);
         QTEST(message, "message");
     }
 

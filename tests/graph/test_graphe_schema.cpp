@@ -5,7 +5,9 @@
 #include "diagram/SchemaCinematique.h"
 #include "platform/ErreurPlateforme.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
+#include <QStandardPaths>
 #include <QTimer>
 
 using namespace fixture;
@@ -22,13 +24,29 @@ class TestGrapheSchema : public QObject
         return inst.prog() + QStringLiteral("Meca/graphe_des_liaisons/sauvegarde automatique.gdl");
     }
 
-    bool dansLaCorbeille() const
+    int dansLaCorbeille() const
     {
+        int n = 0;
         QDirIterator it(maison.path() + QStringLiteral("/data/Trash/files"));
         while (it.hasNext())
             if (it.next().contains(QStringLiteral("sauvegarde automatique")))
-                return true;
-        return false;
+                ++n;
+        return n;
+    }
+
+    // Every file and folder of the installation, with its size and time.
+    QStringList inventaire() const
+    {
+        QStringList liste;
+        QDirIterator it(inst.prog(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo i(it.next());
+            liste << i.filePath() + QLatin1Char(' ') + QString::number(i.size()) + QLatin1Char(' ') +
+                         QString::number(i.lastModified().toMSecsSinceEpoch());
+        }
+        liste.sort();
+        return liste;
     }
 
 private slots:
@@ -37,12 +55,15 @@ private slots:
         isolerDossiersUtilisateur(maison.path());
         inst.complete();
         ecrireImage(inst.prog() + QStringLiteral("ressource/SchemaCinematique/vide.bmp"), imageCe(16, 16));
-        ecrireTexte(inst.prog() + QStringLiteral("Meca/schema_cinematique/condition.inf"),
-                    QStringLiteral("[TRAME]\r\nType=0\r\n"));
+        for (const char *m : {"Meca", "sansmecanisme"})
+            ecrireTexte(inst.prog() + QLatin1String(m) + QStringLiteral("/schema_cinematique/condition.inf"),
+                        QStringLiteral("[TRAME]\r\nType=0\r\n"));
     }
     void cleanup() { FormGrapheDesLiaisons = nullptr; }
     void transmis();
     void erreurDuSchema();
+    void installationEnLectureSeule_data();
+    void installationEnLectureSeule();
 };
 
 void TestGrapheSchema::transmis()
@@ -79,7 +100,7 @@ void TestGrapheSchema::transmis()
     QVERIFY(!FormSchemaCinematique);
     // Gone from the exercise folder, into the trash; the graph window's graph unchanged.
     QVERIFY(!QFileInfo::exists(fichierTransfert()));
-    QVERIFY(dansLaCorbeille());
+    QCOMPARE(dansLaCorbeille(), 1);
     QCOMPARE(f->NbrLiaison, 2);
     QVERIFY(f->TabCe[1].Bati);
     QCOMPARE(etat(*f), QStringLiteral("repos"));
@@ -104,6 +125,91 @@ void TestGrapheSchema::erreurDuSchema()
     QVERIFY(!QFileInfo::exists(fichierTransfert()));
     QVERIFY(!FormSchemaCinematique);
     QCOMPARE(f->NbrCe, 3);
+}
+
+void TestGrapheSchema::installationEnLectureSeule_data()
+{
+    QTest::addColumn<QString>("mecanisme"); // empty: "Schéma cinématique sans mécanisme"
+    QTest::addColumn<int>("nbrCe");
+    QTest::newRow("graphe d'un mécanisme") << "Meca" << 3;
+    QTest::newRow("sans mécanisme") << "" << 4;
+}
+
+void TestGrapheSchema::installationEnLectureSeule()
+{
+    QFETCH(QString, mecanisme);
+    QFETCH(int, nbrCe);
+    // The installation as the Debian package lays it out: nothing in it can be
+    // written by the pupil's account.
+    const auto lectureSeule = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                              QFile::ReadOther | QFile::ExeOther;
+    QStringList dossiers;
+    QDirIterator it(inst.prog(), QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        dossiers << it.next();
+    dossiers << inst.prog();
+    struct Retour
+    {
+        QStringList dossiers;
+        ~Retour()
+        {
+            for (const QString &d : dossiers)
+                QFile::setPermissions(d, QFile::permissions(d) | QFile::WriteOwner);
+        }
+    } retour{dossiers};
+    for (const QString &d : dossiers)
+        QVERIFY(QFile::setPermissions(d, lectureSeule));
+    const QString exercice = inst.prog() + (mecanisme.isEmpty() ? QStringLiteral("sansmecanisme") : mecanisme) +
+                             QStringLiteral("/graphe_des_liaisons/");
+    if (QFileInfo(exercice).isWritable())
+        QSKIP("This account writes into read-only folders (root): graph_test_graphe_schema_eleve runs this "
+              "test as an unprivileged account.");
+
+    auto f = fenetre(inst);
+    DialoguesScript script;
+    if (mecanisme.isEmpty()) {
+        script.Texte(QString::number(nbrCe));
+        f->MenuNouveau->trigger();
+    } else {
+        f->OuvrirSCH(inst.prog() + mecanisme + QStringLiteral(".sch"));
+    }
+    QCOMPARE(f->NbrCe, nbrCe);
+    colorerTout(*f);
+    creerLiaison(*f, 1, 2, 1, 1);
+    script.Vider();
+    const QStringList avant = inventaire();
+    const int corbeille = dansLaCorbeille();
+
+    // This program's own folder, in the user's cache folder.
+    const QString propre = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                           QStringLiteral("/processus-") + QString::number(QCoreApplication::applicationPid()) +
+                           QLatin1Char('/');
+    bool vu = false;
+    QTimer::singleShot(0, this, [&] {
+        QVERIFY(FormSchemaCinematique);
+        QVERIFY(FormSchemaCinematique->isVisible());
+        // The diagram holds the graph and takes its exercise folder from the
+        // graph's mechanism, wherever the file lay.
+        QCOMPARE(FormSchemaCinematique->NombreCe(), nbrCe);
+        QCOMPARE(FormSchemaCinematique->NombreLiaisons(), 1);
+        QCOMPARE(FormSchemaCinematique->DossierExerciceCourant(),
+                 inst.prog() + (mecanisme.isEmpty() ? QStringLiteral("sansmecanisme") : mecanisme) +
+                     QStringLiteral("/schema_cinematique/"));
+        QVERIFY(QFileInfo(propre + QStringLiteral("sauvegarde automatique.gdl")).isFile());
+        QVERIFY(!QFileInfo::exists(exercice + QStringLiteral("sauvegarde automatique.gdl")));
+        vu = true;
+        FormSchemaCinematique->MenuFermerClick();
+    });
+    f->MenuSchemaClick();
+    QVERIFY(vu);
+    // No message: the hand-over worked.
+    QVERIFY2(script.Journal().isEmpty(), qPrintable(script.Textes().join(QLatin1Char('|'))));
+    QVERIFY(!FormSchemaCinematique);
+    // The file went to the trash, its folder is gone, and nothing of the
+    // installation changed.
+    QCOMPARE(dansLaCorbeille(), corbeille + 1);
+    QVERIFY(!QFileInfo::exists(propre));
+    QCOMPARE(inventaire(), avant);
 }
 
 QTEST_MAIN(TestGrapheSchema)

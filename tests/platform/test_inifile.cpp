@@ -1,5 +1,6 @@
 #include "platform/ErreurPlateforme.h"
 #include "platform/IniFile.h"
+#include "platform/Windows1252.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -110,6 +111,44 @@ QString toutLu(const IniFile &ini)
             t += k + u'=' + ini.ReadString(s, k, QStringLiteral("<absent>")) + u'\n';
     }
     return t;
+}
+
+
+// Names that the code page can hold, several of them equal without regard to
+// case, in the order of the file.
+QStringList nomsDifficiles()
+{
+    return {QStringLiteral("COULEUR"),
+            QStringLiteral("Couleur"),
+            QStringLiteral("couleur"),
+            QStringLiteral("Zone1"),
+            QStringLiteral("ZONE1"),
+            QString::fromUtf8("Élément"),
+            QString::fromUtf8("élément"),
+            QString::fromUtf8("ÉLÉMENT"),
+            QString::fromUtf8("Œuvre"),
+            QString::fromUtf8("œuvre"),
+            QString::fromUtf8("Ÿ"),
+            QString::fromUtf8("ÿ"),
+            QString::fromUtf8("Šž"),
+            QString::fromUtf8("šŽ"),
+            QString::fromUtf8("straße"),
+            QString::fromUtf8("STRASSE"),
+            QString::fromUtf8("ß"),
+            QString::fromUtf8("ss"),
+            QString::fromUtf8("µ"),
+            QStringLiteral("k"),
+            QStringLiteral("K"),
+            QStringLiteral("i"),
+            QStringLiteral("I"),
+            QStringLiteral("s"),
+            QString::fromUtf8("Æ"),
+            QString::fromUtf8("æ"),
+            QString::fromUtf8("Ð"),
+            QString::fromUtf8("ð"),
+            QString::fromUtf8("€"),
+            QStringLiteral("NOMBRE DE ZONES"),
+            QStringLiteral("nombre de zones")};
 }
 
 } // namespace
@@ -655,6 +694,63 @@ private slots:
         QCOMPARE(ini.ReadInteger(QStringLiteral("A"), QStringLiteral("K"), -1), attendu);
     }
 
+    // Sections and keys are found through an index made when the file is
+    // read: for any name asked, in any letter case, it gives what the first
+    // section and the first key whose names compare equal without regard to
+    // case (QString::compare) give, as a walk through the file finds them.
+    // Names of the code page in every case, letters that fold to others
+    // ("ſ", the Kelvin sign), duplicates; one section of few keys and others of
+    // many, each looked up its own way.
+    void index_comme_la_comparaison_data()
+    {
+        QTest::addColumn<QString>("demande");
+        for (const QString &n : nomsDifficiles() + QStringList{QString::fromUtf8("ſ"), QString::fromUtf8("\u212A"),
+                                                               QString::fromUtf8("ẞ"), QString::fromUtf8("İ"),
+                                                               QString::fromUtf8("ı"), QString::fromUtf8("µ"),
+                                                               QString::fromUtf8("μ"), QString::fromUtf8("Μ"),
+                                                               QStringLiteral("absent"), QString()})
+            QTest::addRow("%s", qPrintable(n.isEmpty() ? QStringLiteral("<vide>") : n)) << n;
+    }
+    void index_comme_la_comparaison()
+    {
+        QFETCH(QString, demande);
+        const QStringList noms = nomsDifficiles();
+        // Section i holds the keys noms[(i + j) % n] with the values "i.k", k
+        // the key's own index; section 0 has only three keys.
+        const qsizetype n = noms.size();
+        const auto nombreDeCles = [&](qsizetype i) { return i == 0 ? qsizetype(3) : n; };
+        QString texte;
+        for (qsizetype i = 0; i < n; ++i) {
+            texte += u'[' + noms[i] + QStringLiteral("]\r\n");
+            for (qsizetype j = 0; j < nombreDeCles(i); ++j) {
+                const qsizetype k = (i + j) % n;
+                texte += noms[k] + u'=' + QString::number(i) + u'.' + QString::number(k) + QStringLiteral("\r\n");
+            }
+        }
+        const QString f = chemin("index.inf");
+        poser(f, versWindows1252(texte));
+        const IniFile ini(f);
+        const auto egal = [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; };
+        // The walk: the first section of that name, then its first key of that name.
+        qsizetype s = -1;
+        for (qsizetype i = 0; i < n && s < 0; ++i)
+            if (egal(noms[i], demande))
+                s = i;
+        QCOMPARE(ini.SectionExists(demande), s >= 0);
+        for (const QString &cle : noms + QStringList{demande, QStringLiteral("absent")}) {
+            QString attendu = QStringLiteral("<absent>");
+            for (qsizetype j = 0; s >= 0 && j < nombreDeCles(s); ++j) {
+                const qsizetype k = (s + j) % n;
+                if (egal(noms[k], cle)) {
+                    attendu = QString::number(s) + u'.' + QString::number(k);
+                    break;
+                }
+            }
+            QCOMPARE(ini.ReadString(demande, cle, QStringLiteral("<absent>")), attendu);
+            QCOMPARE(ini.ValueExists(demande, cle), attendu != QStringLiteral("<absent>"));
+        }
+    }
+
     // After a series of writes an object reads what a new reader of the file
     // reads, whatever the keys and values written.
     void ecritures_suivies_comme_relues_data()
@@ -674,6 +770,11 @@ private slots:
         QTest::newRow("noms qui ne se relisent pas comme écrits")
             << QByteArray("[A]\r\nK=1\r\n") << QStringList{"A",   "[E]", "1", "A", ";c", "2", "A", " ", "3",
                                                            "F]G", "K",   "4", "",  "K",  "5", "A", "=", "6"};
+        QTest::newRow("section de plus de huit clés")
+            << QByteArray("[A]\r\nk1=1\r\nk2=2\r\nK1=doublon\r\nk3=3\r\nk4=4\r\nk5=5\r\nk6=6\r\nk7=7\r\n"
+                          "[B]\r\nk1=1\r\n[a]\r\nk9=cachee\r\n")
+            << QStringList{"a", "K8", "8", "A", "K9", "9", "a", "k1", "un", "A", "K10", "10", "A", "k9", "neuf",
+                           "a", "K2", "deux", "b", "K2", "2", "A", "cle\n[C]", "x", "A", "k11", "11", "C", "k1", "c"};
         QTest::newRow("caractères hors de la page de code")
             << QByteArray("[A]\r\n")
             << QStringList{"A", "K", QString::fromUtf8("α→ω"), "A", "K", QString::fromUtf8("é\r")};

@@ -10,7 +10,9 @@
 #include "presentation/Presentation.h"
 
 #include <QAction>
+#include <QFile>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTabWidget>
 
 using namespace fixture;
@@ -132,6 +134,44 @@ private slots:
         QCOMPARE(script.Textes(), QStringList{message});
         QCOMPARE(script.Dernier().titre, Dialogues::TitreApplication()); // a plain message box
         QVERIFY(Etat(f) == avant);
+    }
+
+    // A content file that is a symbolic link is read only when the link stays
+    // inside the installation.
+    void liens_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("cible"); // "/…" as it is; otherwise below the program folder
+        QTest::addColumn<QString>("message"); // empty: accepted
+        QTest::newRow("page vers /etc/passwd") << "explication.htm" << "/etc/passwd" << manquant("explication.htm");
+        QTest::newRow("condition hors de l'installation") << "condition.inf" << "<dehors>" << manquant("condition.inf");
+        QTest::newRow("lien cassé") << "nomenclature.inf" << "absent.inf" << manquant("nomenclature.inf");
+        QTest::newRow("lien vers un dossier") << "trame.bmp" << "Bon" << manquant("trame.bmp");
+        QTest::newRow("page d'un autre mécanisme") << "explication.htm" << "Bon/presentation/explication.htm" << "";
+    }
+    void liens()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QString, cible);
+        QFETCH(QString, message);
+        Programme programme;
+        programme.Mecanisme("Bon");
+        const QString sch = programme.Mecanisme("Meca");
+        QTemporaryDir dehors;
+        const QString secret = dehors.filePath(QStringLiteral("condition.inf"));
+        ecrireTexte(secret, Contenu().condition);
+        const QString fichier = programme.Racine() + QStringLiteral("Meca/presentation/") + nom;
+        QVERIFY(QFile::remove(fichier));
+        QVERIFY(QFile::link(cible == "<dehors>"          ? secret
+                            : cible.startsWith('/') ? cible
+                                                    : programme.Racine() + cible,
+                            fichier));
+
+        DialoguesScript script;
+        TFormPresentation f;
+        f.Ouvrir(sch);
+        QCOMPARE(script.Textes(), message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(f.DossierExercice.isEmpty(), !message.isEmpty());
     }
 
     void trop_de_pieces_data()

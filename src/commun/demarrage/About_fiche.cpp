@@ -2,6 +2,7 @@
 #include "commun/demarrage/About.h"
 
 #include "commun/FichierExiste.h"
+#include "commun/demarrage/Programme.h"
 #include "platform/Bitmap.h"
 #include "platform/TImage.h"
 
@@ -49,7 +50,7 @@ void TAboutBox::CreerFiche(const QString &logiciel, const QString &version)
     // Each program's own logo is built into it; a build without it shows an empty frame.
     const QString logo = logiciel == QLatin1String("Jointara") ? QStringLiteral(":/images/logo_jointara.jpg")
                                                                : QStringLiteral(":/images/logo.jpg");
-    if (FichierExiste(logo))
+    if (FichierExiste(logo, DossierProgramme()))
         ProgramIcon->SetPicture(ChargerBitmap(logo));
 
     const int xLegende = 138, xValeur = 210;
