@@ -18,8 +18,8 @@ FENETRES=$2
 SORTIE=$3
 SCENARIO=$4
 
-# shellcheck source=../commun/e2e_commun.sh
-. "$(dirname "$0")/../commun/e2e_commun.sh"
+# shellcheck source=../support/e2e_commun.sh
+. "$(dirname "$0")/../support/e2e_commun.sh"
 ecran="1280x1024x24"
 [ "$SCENARIO" = profondeur ] && ecran="800x600x16"
 e2e_sous_xvfb "$ecran" "$@"

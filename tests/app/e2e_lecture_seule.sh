@@ -16,12 +16,12 @@ FENETRES=$2
 SORTIE=$3
 EN_PLACE=${4:-}
 
-# shellcheck source=../commun/e2e_commun.sh
-. "$(dirname "$0")/../commun/e2e_commun.sh"
+# shellcheck source=../support/e2e_commun.sh
+. "$(dirname "$0")/../support/e2e_commun.sh"
 command -v xdotool >/dev/null || { echo "xdotool is needed (./dev.sh installs it)" >&2; exit 1; }
 e2e_sous_xvfb 1280x1024x24 "$@"
 e2e_preparer
-EN_ELEVE="$(cd "$(dirname "$0")/../commun" && pwd)/en_eleve.sh"
+EN_ELEVE="$(cd "$(dirname "$0")/../support" && pwd)/en_eleve.sh"
 
 # The pupil: nobody when root, else this account; its home inside TEMP.
 chmod 755 "$TEMP"

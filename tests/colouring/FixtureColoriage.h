@@ -15,7 +15,7 @@
 #include "platform/ErreurPlateforme.h"
 #include "platform/TImage.h"
 #include "platform/TScrollBox.h"
-#include "tests/commun/SupportTests.h"
+#include "tests/support/SupportTests.h"
 
 #include <QAction>
 #include <QLabel>

@@ -10,7 +10,7 @@
 #include "platform/Couleur.h"
 #include "platform/Dialogues.h"
 #include "platform/TImage.h"
-#include "tests/commun/SupportTests.h"
+#include "tests/support/SupportTests.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 // folder in the build, which it fills and empties.
 
 #include "FixtureSchema.h"
-#include "tests/commun/FenetreVue.h"
+#include "tests/support/FenetreVue.h"
 
 #include "app/Principale.h"
 

@@ -5,7 +5,7 @@
 // without mechanism. The user's own folders are never touched.
 
 #include "platform/Couleur.h"
-#include "tests/commun/SupportTests.h"
+#include "tests/support/SupportTests.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,7 +5,7 @@
 
 #include "FixtureGraphe.h"
 #include "graph/GrapheDesLiaisons.h"
-#include "tests/commun/FenetreVue.h"
+#include "tests/support/FenetreVue.h"
 
 #include "app/Principale.h"
 

@@ -15,8 +15,8 @@ AIDE=$3
 SORTIE=$4
 SCENARIO=$5
 
-# shellcheck source=../commun/e2e_commun.sh
-. "$(dirname "$0")/../commun/e2e_commun.sh"
+# shellcheck source=../support/e2e_commun.sh
+. "$(dirname "$0")/../support/e2e_commun.sh"
 e2e_sous_xvfb 1280x1024x24 "$@"
 e2e_preparer
 # Jointara started by the graph editor is detached: found by its guard's holder.

@@ -8,7 +8,7 @@
 #include "platform/Application.h"
 #include "platform/Bitmap.h"
 #include "platform/Couleur.h"
-#include "tests/commun/SupportTests.h"
+#include "tests/support/SupportTests.h"
 
 #include <QDir>
 #include <QFile>

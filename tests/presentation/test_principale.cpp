@@ -5,7 +5,7 @@
 // empties.
 
 #include "FixturePresentation.h"
-#include "tests/commun/FenetreVue.h"
+#include "tests/support/FenetreVue.h"
 
 #include "app/Principale.h"
 #include "platform/Dialogues.h"

@@ -1,4 +1,4 @@
-#include "tests/commun/SupportTests.h"
+#include "tests/support/SupportTests.h"
 
 #include "platform/Bitmap.h"
 #include "platform/Windows1252.h"
