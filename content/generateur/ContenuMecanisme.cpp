@@ -6,6 +6,10 @@
 #include "Etau.h"
 #include "PompePiston.h"
 #include "SerreJoint.h"
+#include "commun/GrapheFichier.h"
+#include "platform/Couleur.h"
+
+#include <QFile>
 
 namespace mecanisme {
 
@@ -88,23 +92,6 @@ void ecrireGraphe(const Mecanisme &m, const QString &dossier)
     ecrireAideGraphe(m, dossier + QStringLiteral("aide/aide.htm"));
 }
 
-QString nomCouleurGraphe(const QColor &c)
-{
-    // Written as the graph window writes a colour: its name when it has one.
-    static const struct
-    {
-        QRgb rgb;
-        const char *nom;
-    } noms[] = {
-        {qRgb(0, 0, 0), "clBlack"},  {qRgb(255, 0, 0), "clRed"},       {qRgb(0, 128, 0), "clGreen"},
-        {qRgb(0, 0, 255), "clBlue"}, {qRgb(255, 0, 255), "clFuchsia"}, {qRgb(255, 255, 255), "clWhite"},
-    };
-    for (const auto &n : noms)
-        if (n.rgb == c.rgb())
-            return QString::fromLatin1(n.nom);
-    return texteCouleur(c);
-}
-
 // Where the correct graph puts the class pictures: each in its cell of a grid
 // whose cells hold the largest picture, centred in it, with room between the
 // cells for the joint symbols drawn at the middle of the links.
@@ -128,10 +115,38 @@ QList<QPoint> positionsGraphe(const Mecanisme &m)
     return positions;
 }
 
-void ecrireSchema(const Mecanisme &m, const QString &dossier)
+// The correct graph, written by the graph window's own writer, so that the shipped
+// "correction.gdl" is the file the graph window would save for this graph.
+void ecrireCorrection(const Mecanisme &m, const QString &dossier)
 {
     const QList<Classe> &classes = m.d().classes;
     const QList<Liaison> &liaisons = m.d().liaisons;
+    GrapheFichier graphe;
+    graphe.DossierExercice = dossier; // "…/<mechanism>/schema_cinematique/" names the mechanism
+    graphe.NbrCe = int(classes.size()); // within the tables: see verifier()
+    graphe.NbrLiaison = int(liaisons.size());
+    const QList<QPoint> positions = positionsGraphe(m);
+    for (int i = 0; i < classes.size(); ++i) {
+        CeFichier &ce = graphe.TabCe[i + 1];
+        ce.Couleur = depuisQColor(classes[i].couleurGraphe);
+        ce.Bati = i == 0;
+        ce.Left = positions[i].x();
+        ce.Top = positions[i].y();
+        ce.Information = valeurIni(CleInformation, classes[i].information);
+    }
+    for (int j = 0; j < liaisons.size(); ++j) {
+        const Liaison &l = liaisons[j];
+        graphe.TabLiaison[j + 1] = {l.ce1, l.ce2, l.type, l.vue, l.rotation};
+    }
+    // The writer keeps what a file already holds: a run starts from none.
+    const QString chemin = dossier + QStringLiteral("correction.gdl");
+    QFile::remove(chemin);
+    EcrireGrapheFichier(chemin, graphe);
+}
+
+void ecrireSchema(const Mecanisme &m, const QString &dossier)
+{
+    const QList<Classe> &classes = m.d().classes;
     FichierIni condition;
     condition.ecrire(QStringLiteral("IMPRIMER"), QStringLiteral("Visible"), 1);
     condition.ecrire(QStringLiteral("TRAME"), QStringLiteral("Type"), 1);
@@ -143,31 +158,7 @@ void ecrireSchema(const Mecanisme &m, const QString &dossier)
     enregistrerBmp(plan(m), dossier + QStringLiteral("plan.bmp"));
     ecrirePlanPdf(m, dossier + QStringLiteral("plan.pdf"), false);
 
-    FichierIni gdl;
-    const QString s = QStringLiteral("MECANISME");
-    gdl.ecrire(s, QStringLiteral("Mecanisme"), m.d().dossier);
-    gdl.ecrire(s, QStringLiteral("NbrCe"), int(classes.size()));
-    gdl.ecrire(s, QStringLiteral("NbrLiaison"), int(liaisons.size()));
-    const QList<QPoint> positions = positionsGraphe(m);
-    for (int i = 0; i < classes.size(); ++i) {
-        const Classe &c = classes[i];
-        const QString ce = QStringLiteral("Ce%1").arg(i + 1);
-        gdl.ecrire(ce, QStringLiteral("Couleur"), nomCouleurGraphe(c.couleurGraphe));
-        gdl.ecrire(ce, QStringLiteral("Bati"), i == 0 ? 1 : 0);
-        gdl.ecrire(ce, QStringLiteral("Left"), positions[i].x());
-        gdl.ecrire(ce, QStringLiteral("Top"), positions[i].y());
-        gdl.ecrire(ce, QStringLiteral("Information"), c.information);
-    }
-    for (int j = 0; j < liaisons.size(); ++j) {
-        const Liaison &l = liaisons[j];
-        const QString li = QStringLiteral("Liaison%1").arg(j + 1);
-        gdl.ecrire(li, QStringLiteral("Ce1"), l.ce1);
-        gdl.ecrire(li, QStringLiteral("Ce2"), l.ce2);
-        gdl.ecrire(li, QStringLiteral("Liaison3D"), l.type);
-        gdl.ecrire(li, QStringLiteral("Liaison2D"), l.vue);
-        gdl.ecrire(li, QStringLiteral("Inclineaison"), l.rotation);
-    }
-    gdl.enregistrer(dossier + QStringLiteral("correction.gdl"));
+    ecrireCorrection(m, dossier);
 }
 
 } // namespace

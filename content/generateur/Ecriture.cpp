@@ -17,10 +17,17 @@ QByteArray texteWindows1252(const QString &texte)
     return octets;
 }
 
-void FichierIni::ecrire(const QString &section, const QString &cle, const QString &valeur)
+QString valeurIni(const QString &cle, const QString &valeur)
 {
     if (valeur.contains(QLatin1Char('\n')) || valeur.contains(QLatin1Char('\r')))
         throw ErreurGeneration(QStringLiteral("Valeur INI sur plusieurs lignes : %1").arg(cle));
+    texteWindows1252(valeur);
+    return valeur;
+}
+
+void FichierIni::ecrire(const QString &section, const QString &cle, const QString &valeur)
+{
+    valeurIni(cle, valeur);
     for (Section &s : sections) {
         if (s.nom.compare(section, Qt::CaseInsensitive) != 0)
             continue;

@@ -19,6 +19,12 @@ public:
 
 QByteArray texteWindows1252(const QString &texte);
 
+// The value as an INI file of the programs holds it: on one line, every character
+// in Windows-1252; any other value stops the generation, naming the key. For the
+// files written through the programs' own writer too, which would silently break
+// the line or write "?".
+QString valeurIni(const QString &cle, const QString &valeur);
+
 // An INI file built in memory, sections and keys kept in the order written.
 class FichierIni
 {

@@ -2,21 +2,27 @@
 
 #include "Ecriture.h"
 #include "Trace.h"
+#include "commun/CatalogueLiaisons.h"
+#include "commun/GrapheFichier.h"
+#include "commun/LiaisonNormalisee.h"
+#include "platform/Couleur.h"
 
 #include <QtMath>
 #include <algorithm>
+#include <iterator>
 
 namespace liaisons {
 
 namespace {
 
-const QColor K1 = couleurPremiereClasse;
-const QColor K2 = couleurSecondeClasse;
+const QColor K1 = versQColor(CouleurCleCe1);
+const QColor K2 = versQColor(CouleurCleCe2);
 
-constexpr int tableInconnues[nombreTypes][nombreVues] = {
+constexpr int tableInconnues[][NbrVuesLiaison] = {
     {0, 0, 0, 0}, {5, 3, 2, 3}, {5, 2, 3, 2}, {5, 2, 2, 2}, {4, 2, 2, 2}, {4, 2, 3, 2},
     {3, 2, 2, 2}, {3, 2, 2, 0}, {2, 1, 2, 1}, {2, 2, 1, 0}, {1, 1, 1, 0}, {6, 3, 3, 3},
 };
+static_assert(std::size(tableInconnues) == NbrTypesLiaison, "one row of unknowns per type of the catalogue");
 
 using namespace trace;
 
@@ -408,18 +414,19 @@ void perspective(QPainter &p, int type)
 
 int inconnuesStatiques(int type, int vue)
 {
-    if (type < 0 || type >= nombreTypes || vue < 0 || vue >= nombreVues)
+    if (type < 0 || type > MaxLiaison3D || vue < 0 || vue > MaxLiaison2D)
         return 0;
     return tableInconnues[type][vue];
 }
 
 QString nomLiaison(int type)
 {
-    static const char *const noms[nombreTypes] = {
+    static const char *const noms[] = {
         "bâti",      "pivot",      "glissière",          "hélicoïdale",         "pivot glissant", "sphérique à doigt",
         "sphérique", "appui plan", "linéaire annulaire", "linéaire rectiligne", "ponctuelle",     "encastrement",
     };
-    return type >= 0 && type < nombreTypes ? QString::fromUtf8(noms[type]) : QString();
+    static_assert(std::size(noms) == NbrTypesLiaison, "one name per type of the catalogue");
+    return type >= 0 && type <= MaxLiaison3D ? QString::fromUtf8(noms[type]) : QString();
 }
 
 QImage dessiner(int type, int vue)
@@ -523,26 +530,26 @@ QImage dessiner(int type, int vue)
 
 void ecrireCatalogue(const QString &dossierInstallation)
 {
-    const QString dossier = dossierInstallation + QStringLiteral("/ressource/liaison/");
+    const QString dossierProgramme = dossierInstallation + QLatin1Char('/');
     const QSet<quint32> permises = {0xFFFFFFu, 0x000000u, K1.rgb() & 0xFFFFFFu, K2.rgb() & 0xFFFFFFu};
     FichierIni inf;
-    for (int type = 0; type < nombreTypes; ++type) {
-        for (int vue = 0; vue < nombreVues; ++vue) {
+    for (int type = 0; type <= MaxLiaison3D; ++type) {
+        for (int vue = 0; vue <= MaxLiaison2D; ++vue) {
             const QImage image = dessiner(type, vue);
-            const QString nom = QStringLiteral("%1_%2.bmp").arg(type).arg(vue);
+            const QString chemin = CheminLiaisonNormalisee(dossierProgramme, type, vue);
             // The programs recolour the two sides by exact colour and draw the
             // pictures transparent on their bottom-left pixel: check both here.
             const QSet<quint32> presentes = couleursPresentes(image);
             const bool cote1 = presentes.contains(K1.rgb() & 0xFFFFFFu);
             const bool cote2 = presentes.contains(K2.rgb() & 0xFFFFFFu);
-            if (!seulementCouleurs(image, permises) || !cote2 || cote1 != (type != 0) ||
+            if (!seulementCouleurs(image, permises) || !cote2 || cote1 != (type != TypeBati) ||
                 image.pixelColor(0, taille - 1) != QColor(Qt::white))
-                throw ErreurGeneration(QStringLiteral("Symbole de liaison incorrect : %1").arg(nom));
-            enregistrerBmp(image, dossier + nom);
+                throw ErreurGeneration(QStringLiteral("Symbole de liaison incorrect : %1").arg(chemin));
+            enregistrerBmp(image, chemin);
             inf.ecrire(QString::number(type), QString::number(vue), inconnuesStatiques(type, vue));
         }
     }
-    inf.enregistrer(dossier + QStringLiteral("liaison.inf"));
+    inf.enregistrer(dossierProgramme + QStringLiteral("ressource/liaison/liaison.inf"));
 }
 
 } // namespace liaisons

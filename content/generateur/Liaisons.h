@@ -1,19 +1,16 @@
 #pragma once
-// The standard joint catalogue: 12 types (0 the fixed-frame symbol, 1..11 the
-// standard joints) in 4 views (0 perspective, 1 "Face" (x, y), 2 "Droite" (z, y),
-// 3 "Dessus" (x, z)), the joint's axis along x and its normal along y.
+// The standard joint catalogue, of the shape commun/CatalogueLiaisons.h says:
+// type 0 the fixed-frame symbol, then the standard joints, each in the 3D view 0
+// and the plane views 1 "Face" (x, y), 2 "Droite" (z, y), 3 "Dessus" (x, z), the
+// joint's axis along x and its normal along y. The two sides are drawn in the key
+// colours CouleurCleCe1 and CouleurCleCe2 that the programs recolour.
 
-#include <QColor>
 #include <QImage>
 #include <QString>
 
 namespace liaisons {
 
-inline const QColor couleurPremiereClasse(255, 173, 173); // $ADADFF
-inline const QColor couleurSecondeClasse(255, 208, 135);  // $87D0FF
 constexpr int taille = 75;
-constexpr int nombreTypes = 12;
-constexpr int nombreVues = 4;
 
 // Static unknowns of each type, spatial then Face, Droite, Dessus.
 int inconnuesStatiques(int type, int vue);

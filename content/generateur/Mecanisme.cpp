@@ -2,6 +2,7 @@
 
 #include "Ecriture.h"
 #include "Trace.h"
+#include "commun/GrapheFichier.h"
 
 #include <QPainter>
 #include <QSet>
@@ -180,10 +181,11 @@ Decoupage decouper(const Description &d)
 void verifier(const Description &d)
 {
     auto erreur = [&](const QString &m) { throw ErreurGeneration(d.dossier + QStringLiteral(" : ") + m); };
-    if (d.classes.size() < 2 || d.classes.size() > 9)
-        erreur(QStringLiteral("de 2 à 9 classes"));
-    if (d.liaisons.size() < 1 || d.liaisons.size() > 20)
-        erreur(QStringLiteral("de 1 à 20 liaisons"));
+    // The counts the graph file's tables hold.
+    if (d.classes.size() < 2 || d.classes.size() > MaxCe)
+        erreur(QStringLiteral("de 2 à %1 classes").arg(MaxCe));
+    if (d.liaisons.size() < 1 || d.liaisons.size() > MaxLiaison)
+        erreur(QStringLiteral("de 1 à %1 liaisons").arg(MaxLiaison));
     for (const Forme &f : d.formes)
         if (f.piece < 0 || f.piece >= d.pieces.size() || f.classe < 0 || f.classe >= d.classes.size())
             erreur(QStringLiteral("forme hors des listes"));
@@ -195,7 +197,7 @@ void verifier(const Description &d)
             erreur(QStringLiteral("classe %1 sans pièce").arg(c + 1));
     for (const Liaison &l : d.liaisons)
         if (l.ce1 < 1 || l.ce2 < 1 || l.ce1 > d.classes.size() || l.ce2 > d.classes.size() || l.ce1 == l.ce2 ||
-            l.type < 1 || l.type > 11 || l.vue < 1 || l.vue > 3 || l.rotation < -180 || l.rotation > 180)
+            !TypeOffert(l.type) || l.vue <= VueEspace || l.vue > MaxLiaison2D || l.rotation < -180 || l.rotation > 180)
             erreur(QStringLiteral("liaison du graphe corrigé incomplète"));
 }
 

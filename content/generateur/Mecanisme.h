@@ -78,7 +78,8 @@ struct Axe
 // A joint of the correct graph, classes numbered from 1; vue and rotation are
 // those of the symbol in the kinematic diagram drawn over the section. ce1 takes
 // the symbol's first side (the box, the bore, the nut, the socket), ce2 its
-// second (the rail, the shaft, the screw, the ball).
+// second (the rail, the shaft, the screw, the ball). type is one the pupil may
+// pick and vue a plane view, of the standard catalogue (commun/CatalogueLiaisons.h).
 struct Liaison
 {
     int ce1, ce2, type, vue, rotation;

@@ -2,6 +2,7 @@
 
 #include "Ecriture.h"
 #include "Trace.h"
+#include "commun/GrapheFichier.h"
 
 #include <QFont>
 
@@ -53,7 +54,8 @@ void ecrireRessources(const QString &dossierInstallation)
 {
     enregistrerBmp(glypheVide(), dossierInstallation + QStringLiteral("/ressource/SchemaCinematique/vide.bmp"));
     const QString sansMecanisme = dossierInstallation + QStringLiteral("/sansmecanisme/");
-    for (int i = 1; i <= 9; ++i)
+    // A new graph has up to as many classes as the graph file holds.
+    for (int i = 1; i <= MaxCe; ++i)
         enregistrerBmp(classeNumerotee(i), sansMecanisme + QStringLiteral("graphe_des_liaisons/%1.bmp").arg(i));
     FichierIni condition;
     condition.ecrire(QStringLiteral("IMPRIMER"), QStringLiteral("Visible"), 0);

@@ -8,7 +8,6 @@
 // --jointara: Jointara's ressource/ folder, the frames of its clips in --clips.
 
 #include "ContenuMecanisme.h"
-#include "Ecriture.h"
 #include "Icones.h"
 #include "ImagesProgramme.h"
 #include "Jointara.h"
@@ -19,6 +18,7 @@
 #include <QGuiApplication>
 #include <QStringList>
 #include <cstdio>
+#include <exception>
 
 int main(int argc, char **argv)
 {
@@ -58,7 +58,9 @@ int main(int argc, char **argv)
             programme::ecrireIcones(icones);
         if (!ressourceJointara.isEmpty())
             jointara::ecrireRessource(ressourceJointara, clips);
-    } catch (const ErreurGeneration &e) {
+    } catch (const std::exception &e) {
+        // ErreurGeneration, or the platform's error of a file that a writer of
+        // the programs could not write.
         std::fprintf(stderr, "kinovel_generateur: %s\n", e.what());
         return 1;
     }
