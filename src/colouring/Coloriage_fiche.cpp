@@ -40,6 +40,9 @@ void TFormColoriage::CreerFiche()
 {
     setObjectName(QStringLiteral("FormColoriage"));
     setWindowTitle(QStringLiteral("FormColoriage"));
+    // A sizeable window's title bar: without the maximise button a window manager
+    // refuses the maximised state it is shown in.
+    setWindowFlag(Qt::WindowMinMaxButtonsHint);
     QFont police(QStringLiteral("Tahoma"));
     police.setPixelSize(11);
     setFont(police);
