@@ -14,6 +14,9 @@ cd "$(dirname "$0")"
 
 # Every Debian package the build, the tests and the programs need; xauth and the
 # GStreamer plugins are only recommends of other packages, so they are named here.
+# xdg-utils opens the documents and the web site from the programs; openbox (a
+# window manager) and xdotool (the X server's pointer) are for the tests of the
+# windows as a desktop shows them.
 PACKAGES=(
   build-essential cmake ninja-build
   qt6-base-dev qt6-multimedia-dev qt6-webengine-dev
@@ -21,6 +24,7 @@ PACKAGES=(
   xvfb xauth ffmpeg imagemagick xdotool
   fonts-dejavu-core fonts-dejavu-extra
   qt6-translations-l10n desktop-file-utils
+  xdg-utils libxcb1-dev openbox xdotool
 )
 # Only for the sanitized build and the fuzz targets: clang with its sanitizer
 # and libFuzzer runtimes.

@@ -20,8 +20,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The shared libraries the programs link are found by dpkg-shlibdeps; the
-# plugins they load at run time (GStreamer for the clips, the fonts) are named.
+# plugins they load at run time (GStreamer for the clips, the fonts) are named,
+# and xdg-utils, through which the desktop opens the documents and the web site.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-libav, fonts-dejavu-core, fonts-dejavu-extra, qt6-translations-l10n")
+  "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-libav, fonts-dejavu-core, fonts-dejavu-extra, qt6-translations-l10n, xdg-utils")
+# What opens them: any PDF viewer and any web browser.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pdf-viewer, www-browser")
 include(CPack)

@@ -36,6 +36,9 @@ void AfficherModal(QWidget *fenetre)
 {
     if (!fenetre)
         return;
+    // Modal over its owner, the main window, and no more: the Loupe, which lives
+    // beside the main window, takes the pupil's clicks while an exercise is open.
+    fenetre->setWindowModality(Qt::WindowModal);
     if (auto *dialogue = qobject_cast<QDialog *>(fenetre)) {
         dialogue->exec();
         return;
@@ -43,7 +46,6 @@ void AfficherModal(QWidget *fenetre)
     QEventLoop boucle;
     const QPointer<QWidget> garde(fenetre);
     FinAffichage fin(fenetre, boucle);
-    fenetre->setWindowModality(Qt::ApplicationModal);
     fenetre->show();
     if (garde && garde->isVisible())
         boucle.exec();

@@ -105,3 +105,9 @@ void EcrireNote(QImage &image, const QString &premiere, const QString &seconde)
         peintre.drawText(cellule, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, texte);
     }
 }
+
+QString MessageFormatsEnregistrement()
+{
+    return QStringLiteral("Le plan colorié s'enregistre au format JPEG (extension .jpg) ou au format BMP "
+                          "(extension .bmp) : choisissez un nom qui se termine par l'une de ces extensions.");
+}

@@ -33,6 +33,10 @@ QString MessageVerification(const ModeColoriage &mode, const std::vector<int> &t
 QString NoteNonValide();
 QString NoteTrouves(const ModeColoriage &mode, const std::vector<int> &trouves);
 
+// The sentence that refuses a file name whose extension names neither format
+// the drawing is saved in.
+QString MessageFormatsEnregistrement();
+
 // Writes the note on the picture as a bitmap's canvas does with its default font
 // and brush: black text on white, the first line at (4, 4), the second at (4, 20).
 void EcrireNote(QImage &image, const QString &premiere, const QString &seconde);

@@ -7,9 +7,11 @@
 #include "colouring/CouleurListBox.h"
 #include "colouring/ModesColoriage.h"
 #include "colouring/Zoom.h"
+#include "commun/FPfichier.h"
 #include "commun/FPti.h"
 #include "platform/AlerteBureau.h"
 #include "platform/Bitmap.h"
+#include "platform/Dialogues.h"
 #include "platform/TCanvas.h"
 #include "platform/TImage.h"
 
@@ -107,6 +109,15 @@ void TFormColoriage::MenuEnregistrerImageClick()
     if (ImageZone->Picture().isNull() || ImagePlan->Picture().isNull())
         return;
     const QImage b = ImageEnregistree();
-    if (SavePictureDialog.Execute())
-        EnregistrerImage(b, SavePictureDialog.FileName);
+    // In the documents folder, as the other exercises save theirs.
+    QString documents;
+    RepertoireSpecial(5, documents);
+    SavePictureDialog.InitialDir = documents;
+    if (!SavePictureDialog.Execute())
+        return;
+    if (!ExtensionImageConnue(SavePictureDialog.FileName)) {
+        ShowMessage(MessageFormatsEnregistrement());
+        return;
+    }
+    EnregistrerImage(b, SavePictureDialog.FileName);
 }

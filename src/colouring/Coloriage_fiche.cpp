@@ -40,6 +40,9 @@ void TFormColoriage::CreerFiche()
 {
     setObjectName(QStringLiteral("FormColoriage"));
     setWindowTitle(QStringLiteral("FormColoriage"));
+    // A sizeable window's title bar: without the maximise button a window manager
+    // refuses the maximised state it is shown in.
+    setWindowFlag(Qt::WindowMinMaxButtonsHint);
     QFont police(QStringLiteral("Tahoma"));
     police.setPixelSize(11);
     setFont(police);
@@ -97,7 +100,8 @@ void TFormColoriage::CreerFiche()
     OpenDialog.Filter = QStringLiteral("Fichier Kinovel (*.sch)|*.sch");
     SavePictureDialog.DefaultExt = QStringLiteral("jpg");
     SavePictureDialog.FilterIndex = 0;
-    SavePictureDialog.Filter = QStringLiteral("Fichier image JPEG (*.jpg)|*.jpg");
+    // The two formats the drawing is written in, as its name says.
+    SavePictureDialog.Filter = QStringLiteral("Image JPEG (*.jpg)|*.jpg|Image BMP (*.bmp)|*.bmp");
     SavePictureDialog.Options = ofOverwritePrompt | ofHideReadOnly | ofEnableSizing;
 
     connect(MenuOuvrir, &QAction::triggered, this, &TFormColoriage::MenuOuvrirClick);

@@ -2,6 +2,7 @@
 // The "Loupe" window: a magnifier in a black frame and the choice of its
 // magnification. Created hidden at start-up; the colouring window shows and hides it.
 
+#include <QMargins>
 #include <QWidget>
 
 class QButtonGroup;
@@ -32,9 +33,17 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *e) override;
+    void hideEvent(QHideEvent *e) override;
+    void moveEvent(QMoveEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    bool eventFilter(QObject *objet, QEvent *e) override;
 
 private:
     void CreerFiche();
+    QMargins cadre() const; // the window manager's frame around the window, or none
+    void placerQuandLeCadreEstConnu();
+
+    bool m_placeAPrendre = false; // shown before its frame was known
 };
 
 // The ZoomLevel of item `index` of the radio group ("x 2" … "x 10"); -1 for any other.

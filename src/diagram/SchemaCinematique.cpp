@@ -57,11 +57,12 @@ void TFormSchemaCinematique::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    // Shown maximised: the background is built for the size the window takes, even
-    // when the window manager applies the maximised state only after this event.
-    PrendreLaTailleMaximisee(*this);
-    PlacerControles();
-    FormShow();
+    // Shown maximised: the background is built for the size the window takes,
+    // which a window manager gives it only after this event.
+    PrendreLaTailleMaximisee(*this, [this] {
+        PlacerControles();
+        FormShow();
+    });
 }
 
 void TFormSchemaCinematique::resizeEvent(QResizeEvent *event)

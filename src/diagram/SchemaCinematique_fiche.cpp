@@ -33,6 +33,9 @@ TSpeedButton *boutonOutil(QWidget *panel, int left, const QImage &glyphe)
 void TFormSchemaCinematique::CreerFiche()
 {
     setWindowTitle(QStringLiteral("Schéma Cinématique"));
+    // A sizeable window's title bar: without the maximise button a window manager
+    // refuses the maximised state it is shown in.
+    setWindowFlag(Qt::WindowMinMaxButtonsHint);
     QFont police(QStringLiteral("Tahoma"));
     police.setPixelSize(11);
     setFont(police);

@@ -23,7 +23,13 @@ QList<TAlerteBureau *> &alertesMontrees()
 
 constexpr int margeEcran = 8;   // from the screen's edges
 constexpr int ecartAlertes = 6; // between two stacked alerts
-constexpr int hauteurEntete = 24;
+// The header's band, and the margins of the texts: a report of four or five
+// lines (one of them wrapped) stands inside a 300 × 100 alert.
+constexpr int hauteurEntete = 20;
+constexpr int margeTexte = 8;    // left and right
+constexpr int margeMessage = 4;  // between the band and the message
+constexpr int margeBas = 6;      // below the message
+constexpr int pixelsPolice = 11; // the notification's font, Tahoma 8 points
 
 } // namespace
 
@@ -34,11 +40,15 @@ TAlerteBureau::TAlerteBureau(QWidget *owner)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
 
+    QFont police(QStringLiteral("Tahoma"));
+    police.setPixelSize(pixelsPolice);
+    setFont(police);
     m_entete = new QLabel(this);
     m_entete->setTextFormat(Qt::PlainText);
-    QFont gras = m_entete->font();
+    QFont gras = police;
     gras.setBold(true);
     m_entete->setFont(gras);
+    m_entete->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_message = new QLabel(this);
     m_message->setTextFormat(Qt::PlainText);
     m_message->setWordWrap(true);
@@ -79,10 +89,11 @@ void TAlerteBureau::Execute()
     const int hauteur = qMax(1, Location.Height);
     resize(largeur, hauteur);
     m_fermer->setVisible(Options & daoCanClose);
-    m_fermer->setGeometry(largeur - 22, 3, 19, 19);
-    m_entete->setGeometry(10, 4, largeur - 10 - 24, hauteurEntete - 4);
+    m_fermer->setGeometry(largeur - 19, 2, hauteurEntete - 4, hauteurEntete - 4);
+    m_entete->setGeometry(margeTexte, 1, qMax(0, largeur - margeTexte - 22), hauteurEntete - 2);
     m_entete->setText(HeaderText);
-    m_message->setGeometry(10, hauteurEntete + 3, largeur - 20, qMax(0, hauteur - hauteurEntete - 5));
+    const int haut = hauteurEntete + margeMessage;
+    m_message->setGeometry(margeTexte, haut, qMax(0, largeur - 2 * margeTexte), qMax(0, hauteur - haut - margeBas));
     m_message->setText(Dialogues::TexteAffiche(MessageText));
 
     QList<TAlerteBureau *> &montrees = alertesMontrees();

@@ -131,11 +131,27 @@ void EnregistrerBitmap(const QImage &image, const QString &chemin)
     enregistrerAuFormat(image, chemin, "bmp", -1);
 }
 
-void EnregistrerImage(const QImage &image, const QString &chemin)
+namespace {
+
+QString extensionMinuscule(const QString &chemin)
 {
     const QString nom = QFileInfo(chemin).fileName();
     const int point = nom.lastIndexOf(QLatin1Char('.'));
-    const QString extension = point < 0 ? QString() : nom.mid(point + 1).toLower();
+    return point < 0 ? QString() : nom.mid(point + 1).toLower();
+}
+
+} // namespace
+
+bool ExtensionImageConnue(const QString &chemin)
+{
+    const QString extension = extensionMinuscule(chemin);
+    return extension == QLatin1String("jpg") || extension == QLatin1String("jpeg") ||
+           extension == QLatin1String("bmp");
+}
+
+void EnregistrerImage(const QImage &image, const QString &chemin)
+{
+    const QString extension = extensionMinuscule(chemin);
     if (extension == QLatin1String("jpg") || extension == QLatin1String("jpeg"))
         enregistrerAuFormat(image, chemin, "jpeg", 95);
     else if (extension == QLatin1String("bmp"))

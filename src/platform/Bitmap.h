@@ -24,6 +24,9 @@ void EnregistrerBitmap(const QImage &image, const QString &chemin);
 // ".bmp". Atomic as EnregistrerBitmap; a name with another
 // extension or none throws ErreurPlateforme and writes nothing.
 void EnregistrerImage(const QImage &image, const QString &chemin);
+// Whether the name's extension names a format EnregistrerImage writes (".jpg",
+// ".jpeg" or ".bmp", in any case).
+bool ExtensionImageConnue(const QString &chemin);
 
 // A new 24-bit picture of the given size, all white, as a new bitmap of the class
 // library starts.

@@ -92,6 +92,19 @@ bool TOpenDialog::executer(bool enregistrer)
         boite.selectNameFilter(filtresQt.at(index - 1));
     }
     boite.setDefaultSuffix(DefaultExt);
+    // A name typed without extension takes that of the filter chosen, when the
+    // filter names one ("*.bmp"), as the system's dialogs do.
+    if (!DefaultExt.isEmpty())
+        QObject::connect(&boite, &QFileDialog::filterSelected, &boite, [&boite, filtres, filtresQt, this](const QString &f) {
+            for (qsizetype i = 0; i < filtres.size(); ++i) {
+                if (f != filtres.at(i).texte && f != filtresQt.at(i))
+                    continue;
+                const QStringList &motifs = filtres.at(i).motifs;
+                const bool simple = motifs.size() == 1 && motifs.first().startsWith(QLatin1String("*.")) &&
+                                    !motifs.first().mid(2).contains(QLatin1Char('*'));
+                boite.setDefaultSuffix(simple ? motifs.first().mid(2) : DefaultExt);
+            }
+        });
     if (!InitialDir.isEmpty())
         boite.setDirectory(InitialDir);
     if (!FileName.isEmpty())

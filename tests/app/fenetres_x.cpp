@@ -6,6 +6,14 @@
 //   fenetres_x attendre <texte> <secondes>   exit 0 once shown, 1 at the timeout
 //   fenetres_x absente <texte> <secondes>    exit 0 once none is shown
 //   fenetres_x fermer <texte> <secondes>     asks until none is shown: exit 0, 1 at the timeout
+//   fenetres_x gestionnaire <secondes>       exit 0 once a window manager runs, 1 at the timeout
+//   fenetres_x etat <texte>                  the first such window as the window manager shows it:
+//                                            "cadre X Y L H client L H maximisee 0|1"
+//   fenetres_x restaurer <texte>             asks the window manager to take the window out of
+//                                            its maximised state, as its title bar's button does
+//
+// Under a window manager the windows are those of its client list (the windows
+// below the root are then its frames); without one, those below the root.
 //
 // A window asked to close at the very moment it appears may not hear it yet, so
 // the request is repeated until the window is gone.
@@ -47,18 +55,45 @@ std::string propriete(xcb_connection_t *c, xcb_window_t w, xcb_atom_t prop, xcb_
     return s;
 }
 
-// The windows directly below the root that are viewable and larger than a dot
-// (Qt keeps a 1 × 1 leader window of the application's name).
+std::vector<xcb_window_t> fenetresDe(xcb_connection_t *c, xcb_window_t w, xcb_atom_t prop)
+{
+    std::vector<xcb_window_t> liste;
+    xcb_get_property_reply_t *r = xcb_get_property_reply(c, xcb_get_property(c, 0, w, prop, XCB_ATOM_WINDOW, 0, 4096),
+                                                         nullptr);
+    if (r && r->format == 32) {
+        const auto *d = static_cast<const xcb_window_t *>(xcb_get_property_value(r));
+        liste.assign(d, d + xcb_get_property_value_length(r) / 4);
+    }
+    std::free(r);
+    return liste;
+}
+
+// The window manager's check window, or 0 when none runs.
+xcb_window_t gestionnaire(xcb_connection_t *c, xcb_window_t racine)
+{
+    const xcb_atom_t verification = atome(c, "_NET_SUPPORTING_WM_CHECK");
+    const std::vector<xcb_window_t> w = fenetresDe(c, racine, verification);
+    return !w.empty() && fenetresDe(c, w[0], verification) == w ? w[0] : 0;
+}
+
+// The windows shown that are viewable and larger than a dot (Qt keeps a 1 × 1
+// leader window of the application's name).
 std::vector<Fenetre> fenetres(xcb_connection_t *c, xcb_window_t racine)
 {
     const xcb_atom_t nomNet = atome(c, "_NET_WM_NAME"), utf8 = atome(c, "UTF8_STRING");
     std::vector<Fenetre> liste;
-    xcb_query_tree_reply_t *arbre = xcb_query_tree_reply(c, xcb_query_tree(c, racine), nullptr);
-    if (!arbre)
-        return liste;
-    const xcb_window_t *enfants = xcb_query_tree_children(arbre);
-    for (int i = 0; i < xcb_query_tree_children_length(arbre); ++i) {
-        const xcb_window_t w = enfants[i];
+    std::vector<xcb_window_t> candidates;
+    if (gestionnaire(c, racine))
+        candidates = fenetresDe(c, racine, atome(c, "_NET_CLIENT_LIST"));
+    if (candidates.empty()) {
+        xcb_query_tree_reply_t *arbre = xcb_query_tree_reply(c, xcb_query_tree(c, racine), nullptr);
+        if (!arbre)
+            return liste;
+        const xcb_window_t *enfants = xcb_query_tree_children(arbre);
+        candidates.assign(enfants, enfants + xcb_query_tree_children_length(arbre));
+        std::free(arbre);
+    }
+    for (const xcb_window_t w : candidates) {
         xcb_get_window_attributes_reply_t *a = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w),
                                                                                nullptr);
         const bool visible = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
@@ -73,8 +108,84 @@ std::vector<Fenetre> fenetres(xcb_connection_t *c, xcb_window_t racine)
             nom = propriete(c, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING);
         liste.push_back({w, nom, largeur, hauteur});
     }
-    std::free(arbre);
     return liste;
+}
+
+// The window below the root that holds `w`: the window manager's frame, or `w`.
+xcb_window_t cadre(xcb_connection_t *c, xcb_window_t racine, xcb_window_t w)
+{
+    for (;;) {
+        xcb_query_tree_reply_t *arbre = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
+        if (!arbre)
+            return w;
+        const xcb_window_t parent = arbre->parent;
+        std::free(arbre);
+        if (parent == racine || parent == XCB_WINDOW_NONE)
+            return w;
+        w = parent;
+    }
+}
+
+bool maximisee(xcb_connection_t *c, xcb_window_t w)
+{
+    const xcb_atom_t vert = atome(c, "_NET_WM_STATE_MAXIMIZED_VERT"), horz = atome(c, "_NET_WM_STATE_MAXIMIZED_HORZ");
+    xcb_get_property_reply_t *r = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, w, atome(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 1024), nullptr);
+    bool v = false, h = false;
+    if (r && r->format == 32) {
+        const auto *d = static_cast<const xcb_atom_t *>(xcb_get_property_value(r));
+        for (int i = 0; i < xcb_get_property_value_length(r) / 4; ++i) {
+            v = v || d[i] == vert;
+            h = h || d[i] == horz;
+        }
+    }
+    std::free(r);
+    return v && h;
+}
+
+const Fenetre *trouver(const std::vector<Fenetre> &liste, const char *texte)
+{
+    for (const Fenetre &f : liste)
+        if (f.nom.find(texte) != std::string::npos)
+            return &f;
+    return nullptr;
+}
+
+int etat(xcb_connection_t *c, xcb_window_t racine, const char *texte)
+{
+    const std::vector<Fenetre> liste = fenetres(c, racine);
+    const Fenetre *f = trouver(liste, texte);
+    if (!f)
+        return 1;
+    xcb_get_geometry_reply_t *g = xcb_get_geometry_reply(c, xcb_get_geometry(c, cadre(c, racine, f->id)), nullptr);
+    if (!g)
+        return 1;
+    std::printf("cadre %d %d %d %d client %d %d maximisee %d\n", g->x, g->y, g->width + 2 * g->border_width,
+                g->height + 2 * g->border_width, f->largeur, f->hauteur, maximisee(c, f->id) ? 1 : 0);
+    std::free(g);
+    return 0;
+}
+
+// The request of the desktop's conventions that a title bar's restore button makes.
+int restaurer(xcb_connection_t *c, xcb_window_t racine, const char *texte)
+{
+    const std::vector<Fenetre> liste = fenetres(c, racine);
+    const Fenetre *f = trouver(liste, texte);
+    if (!f)
+        return 1;
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = f->id;
+    e.type = atome(c, "_NET_WM_STATE");
+    e.data.data32[0] = 0; // remove
+    e.data.data32[1] = atome(c, "_NET_WM_STATE_MAXIMIZED_VERT");
+    e.data.data32[2] = atome(c, "_NET_WM_STATE_MAXIMIZED_HORZ");
+    e.data.data32[3] = 1; // from an application
+    xcb_send_event(c, 0, racine, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&e));
+    xcb_flush(c);
+    return 0;
 }
 
 bool presente(xcb_connection_t *c, xcb_window_t racine, const char *texte)
@@ -123,7 +234,8 @@ bool fermer(xcb_connection_t *c, xcb_window_t racine, const char *texte)
 int main(int argc, char **argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s liste | attendre T S | absente T S | fermer T S\n", argv[0]);
+        std::fprintf(stderr, "usage: %s liste | attendre T S | absente T S | fermer T S | gestionnaire S | etat T | restaurer T\n",
+                     argv[0]);
         return 2;
     }
     // A server that is just starting or resetting refuses for a moment.
@@ -146,6 +258,19 @@ int main(int argc, char **argv)
         resultat = 0;
     } else if ((commande == "attendre" || commande == "absente") && argc == 4) {
         resultat = attendre(c, racine, argv[2], std::atof(argv[3]), commande == "attendre") ? 0 : 1;
+    } else if (commande == "gestionnaire" && argc == 3) {
+        const auto fin = std::chrono::steady_clock::now() + std::chrono::duration<double>(std::atof(argv[2]));
+        resultat = 1;
+        while (resultat != 0 && std::chrono::steady_clock::now() < fin) {
+            if (gestionnaire(c, racine))
+                resultat = 0;
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    } else if (commande == "etat" && argc == 3) {
+        resultat = etat(c, racine, argv[2]);
+    } else if (commande == "restaurer" && argc == 3) {
+        resultat = restaurer(c, racine, argv[2]);
     } else if (commande == "fermer" && argc == 4) {
         const auto fin = std::chrono::steady_clock::now() + std::chrono::duration<double>(std::atof(argv[3]));
         resultat = 1;

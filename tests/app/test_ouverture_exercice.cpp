@@ -44,7 +44,8 @@ protected:
     {
         Base::showEvent(e);
         observation->montre = true;
-        observation->modal = this->isModal() || this->windowModality() == Qt::ApplicationModal;
+        // Modal over its owner only, so that the Loupe beside it takes clicks.
+        observation->modal = this->windowModality() == Qt::WindowModal;
         observation->referenceMontree = Reference == this;
         QMetaObject::invokeMethod(
             this, [this] { this->close(); }, Qt::QueuedConnection);

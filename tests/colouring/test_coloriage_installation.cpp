@@ -10,11 +10,15 @@
 
 #include "FixtureColoriage.h"
 
+#include "colouring/BilanColoriage.h"
+#include "colouring/ModesColoriage.h"
+#include "platform/AlerteBureau.h"
 #include "platform/IniFile.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QHash>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -166,6 +170,45 @@ private slots:
                                                           : "Pièces trouvées : " + autres.join('-');
             QVERIFY2(message.startsWith(trouvees + "\r\rPar rapport à la dernière validation,\r"), qPrintable(message));
             QVERIFY(FormZoom->isVisible());
+        }
+    }
+
+    // Every report a check of the exercise can give with all but one part or
+    // class found, by this check (the longest: two lists of n - 1 numbers), stands
+    // inside the 300 × 100 alert with its margins.
+    void rapport_le_plus_long_data() { jouer_jusqu_au_bout_data(); }
+    void rapport_le_plus_long()
+    {
+        QFETCH(QString, sch);
+        QFETCH(QString, mode);
+        Fenetre f(installation());
+        DialoguesScript script;
+        f->Ouvrir(sch, mode);
+        const ModeColoriage *m = ModeDeCode(mode);
+        QVERIFY(m);
+        const int n = f->NombreCouleurs();
+        for (int manquant = 1; manquant <= n; ++manquant) {
+            std::vector<int> trouves;
+            for (int h = 1; h <= n; ++h)
+                if (h != manquant)
+                    trouves.push_back(h);
+            TAlerteBureau a;
+            a.Location.Width = 300;
+            a.Location.Height = 100;
+            a.HeaderText = EnteteVerification(99);
+            a.MessageText = MessageVerification(*m, trouves, trouves, false);
+            a.Execute();
+            const QRect zone = a.Message()->geometry();
+            QVERIFY(a.rect().adjusted(4, 4, -4, -4).contains(zone));
+            const QRect texte = a.Message()->fontMetrics().boundingRect(
+                QRect(0, 0, zone.width(), 1000), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, a.Message()->text());
+            QVERIFY2(texte.width() <= zone.width() && texte.height() <= zone.height(),
+                     qPrintable(QStringLiteral("%1 x %2 of %3 x %4: %5")
+                                    .arg(texte.width())
+                                    .arg(texte.height())
+                                    .arg(zone.width())
+                                    .arg(zone.height())
+                                    .arg(a.Message()->text())));
         }
     }
 

@@ -66,7 +66,7 @@ private slots:
         QCOMPARE(outils, (QStringList{"Afficher le plan au format pdf", "Afficher/Masquer la fenetre de Zoom", "-",
                                       "Prévisualisation", "Enregistrer le plan colorié"}));
         QCOMPARE(f->OpenDialog.Filter, QStringLiteral("Fichier Kinovel (*.sch)|*.sch"));
-        QCOMPARE(f->SavePictureDialog.Filter, QStringLiteral("Fichier image JPEG (*.jpg)|*.jpg"));
+        QCOMPARE(f->SavePictureDialog.Filter, QStringLiteral("Image JPEG (*.jpg)|*.jpg|Image BMP (*.bmp)|*.bmp"));
         QCOMPARE(f->SavePictureDialog.DefaultExt, QStringLiteral("jpg"));
     }
 

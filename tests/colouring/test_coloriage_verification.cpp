@@ -5,8 +5,10 @@
 #include "FixtureColoriage.h"
 
 #include "colouring/BilanColoriage.h"
+#include "commun/FPfichier.h"
 #include "platform/Bitmap.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImageReader>
 
@@ -248,7 +250,7 @@ private slots:
         o.f->MenuEnregistrerImage->trigger();
         const DialoguesScript::Entree d = o.script.Dernier();
         QCOMPARE(d.genre, DialoguesScript::Enregistrement);
-        QCOMPARE(d.filtre, QStringLiteral("Fichier image JPEG (*.jpg)|*.jpg"));
+        QCOMPARE(d.filtre, QStringLiteral("Image JPEG (*.jpg)|*.jpg|Image BMP (*.bmp)|*.bmp"));
         QCOMPARE(d.defaultExt, QStringLiteral("jpg"));
         QVERIFY(d.options & ofOverwritePrompt);
         QImageReader lecteur(chemin + ".jpg");
@@ -279,6 +281,62 @@ private slots:
         o.script.Annuler();
         o.f->MenuEnregistrerImage->trigger();
         QVERIFY(!QFile::exists(annule));
+    }
+
+    // A fresh account has no documents folder yet: the dialog starts there all
+    // the same, the folder made for it.
+    void enregistrer_dans_les_documents_crees()
+    {
+        Ouvert o(3, {"110", "001"});
+        QString documents;
+        RepertoireSpecial(5, documents);
+        QVERIFY(QDir(documents).removeRecursively());
+        o.script.Annuler();
+        o.f->MenuEnregistrerImage->trigger();
+        const DialoguesScript::Entree d = o.script.Dernier();
+        QCOMPARE(d.genre, DialoguesScript::Enregistrement);
+        QCOMPARE(QDir(d.initialDir).absolutePath(), QDir(documents).absolutePath());
+        QVERIFY(QFileInfo(d.initialDir).isDir());
+        // A name alone goes there.
+        o.script.Fichier(QStringLiteral("plan.bmp"));
+        o.f->MenuEnregistrerImage->trigger();
+        QVERIFY(QFileInfo::exists(QDir(documents).filePath(QStringLiteral("plan.bmp"))));
+    }
+
+    // A name whose extension names neither format is refused with a sentence
+    // that names both, and nothing is written; the other formats' names are
+    // written as they say, whatever their letter case.
+    void enregistrer_selon_l_extension_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QByteArray>("format"); // empty: refused
+        QTest::newRow("png") << "plan.png" << QByteArray();
+        QTest::newRow("jpg puis txt") << "plan.jpg.txt" << QByteArray();
+        QTest::newRow("JPEG") << "plan.JPEG" << QByteArray("jpeg");
+        QTest::newRow("Bmp") << "plan.Bmp" << QByteArray("bmp");
+    }
+    void enregistrer_selon_l_extension()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QByteArray, format);
+        Ouvert o(3, {"110", "001"});
+        const QString chemin = o.e.Racine() + "maison/Documents/" + nom;
+        o.script.Vider();
+        o.script.Fichier(chemin);
+        o.f->MenuEnregistrerImage->trigger();
+        const QStringList textes = o.script.Textes();
+        if (format.isEmpty()) {
+            QCOMPARE(textes.size(), 2); // the dialog, then the refusal
+            QCOMPARE(textes.last(), QStringLiteral("Le plan colorié s'enregistre au format JPEG (extension .jpg) ou au "
+                                                   "format BMP (extension .bmp) : choisissez un nom qui se termine "
+                                                   "par l'une de ces extensions."));
+            QCOMPARE(QDir(o.e.Racine() + "maison/Documents").entryList(QDir::Files), QStringList());
+            return;
+        }
+        QCOMPARE(textes.size(), 1);
+        QImageReader lecteur(chemin);
+        lecteur.setDecideFormatFromContent(true);
+        QCOMPARE(lecteur.format(), format);
     }
 
     void sans_exercice_rien_a_enregistrer()

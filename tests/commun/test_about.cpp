@@ -1,6 +1,7 @@
 // The about box of both programs.
 #include "commun/demarrage/About.h"
 
+#include "platform/Application.h"
 #include "platform/TImage.h"
 
 #include <QFrame>
@@ -49,6 +50,15 @@ private slots:
         QCOMPARE(textes.mid(0, 7),
                  (QStringList{"Produit", "Orbanel", "Logiciel", logiciel, "Version", version, "Auteur"}));
         QVERIFY(!box->Auteur->text().isEmpty());
+        // Each value on one line, inside the panel, clear of the logo: the
+        // author line ("Équipe Orbanel") as well.
+        for (const auto &[legende, valeur] : lignes)
+            for (QLabel *l : {legende, valeur}) {
+                QVERIFY2(!l->wordWrap(), qPrintable(l->text()));
+                QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->width(), qPrintable(l->text()));
+                QVERIFY2(box->Panel->contentsRect().contains(l->geometry()), qPrintable(l->text()));
+                QVERIFY(l->x() > box->ProgramIcon->geometry().right());
+            }
         QCOMPARE(box->ProgramIcon->size(), QSize(121, 97));
         QCOMPARE(box->OKButton->text(), QStringLiteral("OK"));
         QVERIFY(box->OKButton->isDefault());
@@ -81,5 +91,12 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAbout)
+// With the programs' application, whose font substitutions give the captions
+// the widths the pupil sees.
+int main(int argc, char **argv)
+{
+    Application application(argc, argv);
+    TestAbout test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_about.moc"

@@ -39,9 +39,17 @@ if grep -q 'sauvegarde automatique' <<<"$contenu"; then
 fi
 depends=$(sed -n 's/^ Depends: //p' <<<"$infos")
 for d in libqt6widgets6 libqt6multimedia6 libqt6webenginewidgets6 gstreamer1.0-plugins-good gstreamer1.0-libav \
-         fonts-dejavu-core qt6-translations-l10n; do
+         fonts-dejavu-core qt6-translations-l10n xdg-utils; do
   if ! grep -q -- "$d" <<<"$depends"; then
     echo "not declared: $d (Depends: $depends)"
+    faute=1
+  fi
+done
+# What opens the documents and the web site, recommended.
+recommends=$(sed -n 's/^ Recommends: //p' <<<"$infos")
+for d in pdf-viewer www-browser; do
+  if ! grep -qw -- "$d" <<<"$recommends"; then
+    echo "not recommended: $d (Recommends: $recommends)"
     faute=1
   fi
 done

@@ -52,6 +52,17 @@ private slots:
                               "aucune nouvelle classe d'équivalence n'a été trouvé.")
             << QStringLiteral("Classes d'équivalences trouvées : 1-2-3\n\nPar rapport à la dernière validation,\n"
                               "aucune nouvelle classe d'équivalence n'a été trouvé.");
+        // Eleven parts of twelve found at once: five lines.
+        QTest::newRow("onze pieces nouvelles")
+            << QStringLiteral("Pièces trouvées : 2-3-4-5-6-7-8-9-10-11-12\r\rPar rapport à la dernière validation,\r"
+                              "nouvelles pièces trouvées : 2-3-4-5-6-7-8-9-10-11-12")
+            << QStringLiteral("Pièces trouvées : 2-3-4-5-6-7-8-9-10-11-12\n\nPar rapport à la dernière validation,\n"
+                              "nouvelles pièces trouvées : 2-3-4-5-6-7-8-9-10-11-12");
+        QTest::newRow("classes nouvelles")
+            << QStringLiteral("Classes d'équivalences trouvées : 2-3-4\r\rPar rapport à la dernière validation,\r"
+                              "nouvelles classes d'équivalences trouvées : 2-3-4")
+            << QStringLiteral("Classes d'équivalences trouvées : 2-3-4\n\nPar rapport à la dernière validation,\n"
+                              "nouvelles classes d'équivalences trouvées : 2-3-4");
     }
     void montreEnteteEtMessage()
     {
@@ -69,10 +80,20 @@ private slots:
         QCOMPARE(a->Message()->text(), affiche);
         QVERIFY(a->Message()->isVisible());
         QVERIFY(a->BoutonFermer()->isVisible());
-        // The report fits in the alert.
+        // The report fits in the alert, clear of its edges.
         const QRect zone = a->Message()->geometry();
-        QVERIFY(zone.bottom() < a->height());
+        QVERIFY(a->rect().adjusted(4, 4, -4, -4).contains(zone));
         QVERIFY(a->Message()->heightForWidth(zone.width()) <= zone.height());
+        const QRect texte = a->Message()->fontMetrics().boundingRect(
+            QRect(0, 0, zone.width(), 1000), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, affiche);
+        QVERIFY2(texte.width() <= zone.width() && texte.height() <= zone.height(),
+                 qPrintable(QStringLiteral("the text takes %1 x %2 of %3 x %4")
+                                .arg(texte.width())
+                                .arg(texte.height())
+                                .arg(zone.width())
+                                .arg(zone.height())));
+        const QRect entete = a->Entete()->fontMetrics().boundingRect(a->Entete()->text());
+        QVERIFY(entete.width() <= a->Entete()->width() && entete.height() <= a->Entete()->height());
         // The texts stand inside the alert, the header above the message.
         QVERIFY(a->rect().contains(a->Entete()->geometry()));
         QVERIFY(a->Entete()->geometry().bottom() < zone.top());

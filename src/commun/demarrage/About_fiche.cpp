@@ -53,18 +53,18 @@ void TAboutBox::CreerFiche(const QString &logiciel, const QString &version)
     if (FichierExiste(logo, DossierProgramme()))
         ProgramIcon->SetPicture(ChargerBitmap(logo));
 
-    const int xLegende = 138, xValeur = 210;
-    LabelProduit = legende(Panel, QStringLiteral("Produit"), xLegende, 24, 70, true);
-    ProductName = legende(Panel, QStringLiteral("Orbanel"), xValeur, 24, 82, false);
-    LabelLogiciel = legende(Panel, QStringLiteral("Logiciel"), xLegende, 56, 70, true);
-    Logiciel = legende(Panel, logiciel, xValeur, 56, 82, false);
-    LabelVersion = legende(Panel, QStringLiteral("Version"), xLegende, 88, 70, true);
-    Version = legende(Panel, version, xValeur, 88, 82, false);
-    LabelAuteur = legende(Panel, QStringLiteral("Auteur"), xLegende, 120, 70, true);
-    Auteur = legende(Panel, QStringLiteral("Équipe Orbanel"), xValeur, 120, 82, false);
-    Auteur->setWordWrap(true);
-    Auteur->setGeometry(xValeur, 120, 82, 34);
-    Auteur->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The values from just after the widest caption to the panel's edge, so that
+    // the author line stands on one line.
+    const int xLegende = 136, xValeur = 196;
+    const int largeurLegende = xValeur - xLegende - 2, largeurValeur = Panel->width() - xValeur - 3;
+    LabelProduit = legende(Panel, QStringLiteral("Produit"), xLegende, 24, largeurLegende, true);
+    ProductName = legende(Panel, QStringLiteral("Orbanel"), xValeur, 24, largeurValeur, false);
+    LabelLogiciel = legende(Panel, QStringLiteral("Logiciel"), xLegende, 56, largeurLegende, true);
+    Logiciel = legende(Panel, logiciel, xValeur, 56, largeurValeur, false);
+    LabelVersion = legende(Panel, QStringLiteral("Version"), xLegende, 88, largeurLegende, true);
+    Version = legende(Panel, version, xValeur, 88, largeurValeur, false);
+    LabelAuteur = legende(Panel, QStringLiteral("Auteur"), xLegende, 120, largeurLegende, true);
+    Auteur = legende(Panel, QStringLiteral("Équipe Orbanel"), xValeur, 120, largeurValeur, false);
 
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
