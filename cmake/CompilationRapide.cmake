@@ -1,15 +1,16 @@
 # What keeps the builds short, the CI's two trees above all, without changing
 # what any program or test does.
 #
-# Qt's headers are most of the parsing time of every file here: each tree parses
-# them once per flag set, in a precompiled header that the other targets reuse.
-# One for the libraries and programs (owned by kinovel_platform, whose Qt flags
-# every other target has); one per test folder, holding Qt Test too, since Qt
-# Test gives every target the folder it is in as a definition
-# (QT_TESTCASE_BUILDDIR), which a precompiled header has to share. A target with
-# compile options of its own (another optimisation or sanitizer) and a file with
-# its own options keep their plain compilation, as neither compiler reuses a
-# header built under other options.
+# Qt's headers, Qt Test's above all, are two thirds of the compile time of a test
+# program's file: the test programs of a folder parse them once, in a
+# precompiled header that the folder's first test owns and the others reuse.
+# One per folder, since Qt Test gives every target the folder it is in as a
+# definition (QT_TESTCASE_BUILDDIR), which a precompiled header has to share. A
+# test with compile options of its own (another optimisation or sanitizer) and a
+# file with its own options keep their plain compilation, as neither compiler
+# reuses a header built under other options. The libraries have none: GCC's
+# header, with full debug information, is a quarter of a gigabyte to load for
+# files that use a few Qt classes each, and every library would wait for it.
 #
 # The test programs carry line tables only (GCC's -g1, what the sanitized tree
 # has for everything): their full debug information was a third of their
@@ -19,13 +20,14 @@
 # And the linker is lld where it is installed (gold otherwise): the build links
 # some eighty test programs against Qt.
 
-set(KINOVEL_PCH_QT
+# The Qt headers the tests include most.
+set(KINOVEL_PCH_QT_TEST
   <QString> <QList> <QFile> <QDir> <QFileInfo> <QTimer> <QObject> <QPointer>
   <QImage> <QPainter> <QScreen> <QMouseEvent> <QColor> <QFont>
-  <QApplication> <QWidget> <QLabel> <QPushButton> <QMenu> <QMenuBar> <QAction> <QFrame> <QDialog>)
-set(KINOVEL_PCH_QT_TEST ${KINOVEL_PCH_QT} <QTest> <QSignalSpy> <QTemporaryDir>)
+  <QApplication> <QWidget> <QLabel> <QPushButton> <QMenu> <QMenuBar> <QAction> <QFrame> <QDialog>
+  <QTest> <QSignalSpy> <QTemporaryDir>)
 
-option(KINOVEL_PCH "Precompiled Qt headers" ON)
+option(KINOVEL_PCH "Precompiled Qt headers for the test programs" ON)
 
 include(CheckLinkerFlag)
 check_linker_flag(CXX -fuse-ld=lld KINOVEL_LIEUR_LLD)
@@ -48,7 +50,7 @@ function(_kinovel_cibles_sous dossier sortie)
   set(${sortie} ${cibles} PARENT_SCOPE)
 endfunction()
 
-# Once every folder is read: each target of ours built on Qt gets its header.
+# Once every folder is read: each test program of ours gets its options and header.
 function(kinovel_compilation_rapide)
   _kinovel_cibles_sous("${CMAKE_SOURCE_DIR}" cibles)
 
@@ -78,7 +80,7 @@ function(kinovel_compilation_rapide)
         target_compile_options(${cible} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
       endif()
     endif()
-    if(NOT KINOVEL_PCH)
+    if(NOT KINOVEL_PCH OR NOT test)
       continue()
     endif()
     if(options_propres)
@@ -102,10 +104,6 @@ function(kinovel_compilation_rapide)
         target_precompile_headers(${cible} PRIVATE ${KINOVEL_PCH_QT_TEST})
         set_property(DIRECTORY "${dossier}" PROPERTY KINOVEL_PCH_TESTS ${cible})
       endif()
-    elseif(cible STREQUAL "kinovel_platform")
-      target_precompile_headers(${cible} PRIVATE ${KINOVEL_PCH_QT})
-    else()
-      target_precompile_headers(${cible} REUSE_FROM kinovel_platform)
     endif()
   endforeach()
 endfunction()
