@@ -26,6 +26,9 @@ PACKAGES=(
   qt6-translations-l10n desktop-file-utils
   xdg-utils libxcb1-dev openbox xdotool
 )
+# lld links the many test programs in a fraction of the default linker's time
+# (the build falls back on gold without it).
+PACKAGES+=(lld)
 # Only for the sanitized build and the fuzz targets: clang with its sanitizer
 # and libFuzzer runtimes.
 SANITIZE_PACKAGES=(clang libclang-rt-14-dev)
