@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QPointer>
+#include <QQuickWindow>
 #include <QUrl>
 #include <QWebEngineContextMenuRequest>
 #include <QWebEngineHistory>
@@ -126,6 +127,13 @@ public:
         if (!options.isEmpty())
             options += ' ';
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", options + OptionsMoteur);
+        // The view draws the engine's frames through a scene graph of its own;
+        // with OpenGL, each view makes a context and compiles its shaders (and
+        // where no graphics card is, that GL is itself drawn by the processor),
+        // which takes most of a second per opening. The pages are still
+        // documents, with WebGL off: the software renderer draws them at once.
+        // Read as the engine starts, and before the first view's scene exists.
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 
         // A profile without a storage name lives in memory only.
         profil = new QWebEngineProfile(this);

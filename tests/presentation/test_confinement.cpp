@@ -6,6 +6,7 @@
 // picture, a frame and a link within the folder still work.
 
 #include "FixturePresentation.h"
+#include "ScriptPage.h"
 
 #include "presentation/NavigateurLocal.h"
 #include "presentation/Presentation.h"
@@ -17,42 +18,12 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QWebEngineFindTextResult>
-#include <QWebEnginePage>
-#include <QWebEngineScript>
 
 #include <unistd.h>
 
 using namespace fixture;
 
 namespace {
-
-// A script run beside the page's own (whose scripts are off), in the world the
-// application keeps for itself.
-QVariant evaluer(QWebEngineView *vue, const QString &script)
-{
-    QVariant resultat;
-    bool fini = false;
-    vue->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, [&](const QVariant &v) {
-        resultat = v;
-        fini = true;
-    });
-    if (!QTest::qWaitFor([&] { return fini; }, 20000))
-        return QStringLiteral("(pas de réponse)");
-    return resultat;
-}
-
-// Clicks the link of that id with the mouse, as the pupil does (a link that a
-// script follows replaces the page in the history).
-void cliquerLien(QWebEngineView *vue, const QString &id)
-{
-    const QVariantList r = evaluer(vue, QStringLiteral("(function () { var r = document.getElementById('%1')"
-                                                       ".getBoundingClientRect(); return [r.left + r.width / 2, "
-                                                       "r.top + r.height / 2]; })()")
-                                            .arg(id))
-                               .toList();
-    QVERIFY(r.size() == 2);
-    QTest::mouseClick(vue->focusProxy(), Qt::LeftButton, {}, QPoint(r[0].toInt(), r[1].toInt()));
-}
 
 // How many times the text shows in the page, its frames included.
 int occurrences(QWebEngineView *vue, const QString &texte)
@@ -291,7 +262,7 @@ private slots:
         // The frame of the mechanism's own folder is drawn, and found by the same
         // search that finds nothing of what lies outside.
         QTRY_COMPARE_WITH_TIMEOUT(occurrences(vue, "AIDE-DU-MECANISME"), 1, 20000);
-        QCOMPARE(evaluer(vue, "document.getElementById('photo').naturalWidth").toInt(), 64);
+        QCOMPARE(lireElement(vue, "photo", "naturalWidth").toInt(), 64);
         // Time for whatever the page would have done by itself.
         QTest::qWait(2000);
         const QString passwd = premiereLigne("/etc/passwd");
@@ -299,9 +270,9 @@ private slots:
         QCOMPARE(occurrences(vue, passwd), 0);
         QCOMPARE(occurrences(vue, QString::fromLatin1(Secret)), 0);
         QCOMPARE(occurrences(vue, "SCRIPT-ACTIF"), 0);
-        QCOMPARE(evaluer(vue, "document.getElementById('vol').textContent").toString(), QString());
-        QCOMPARE(evaluer(vue, "document.getElementById('photoLiee').naturalWidth").toInt(), 0);
-        QCOMPARE(evaluer(vue, "document.getElementById('photoDehors').naturalWidth").toInt(), 0);
+        QCOMPARE(lireElement(vue, "vol", "textContent").toString(), QString());
+        QCOMPARE(lireElement(vue, "photoLiee", "naturalWidth").toInt(), 0);
+        QCOMPARE(lireElement(vue, "photoDehors", "naturalWidth").toInt(), 0);
         // No English error page stands in a refused frame.
         QCOMPARE(occurrences(vue, "ERR_"), 0);
 

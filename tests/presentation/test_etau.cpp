@@ -5,6 +5,7 @@
 // presentation_dessin_xcb.png (a part's hint shown) go into the build folder.
 
 #include "FixturePresentation.h"
+#include "ScriptPage.h"
 
 #include "platform/Bitmap.h"
 #include "platform/IniFile.h"
@@ -18,8 +19,8 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QToolTip>
-#include <QWebEnginePage>
-#include <QWebEngineScript>
+
+using fixture::evaluer;
 
 namespace {
 
@@ -40,19 +41,6 @@ void capture(QWidget *fenetre, const QString &nom)
                                  : fenetre->grab().toImage();
     QVERIFY(image.save(chemin));
     qInfo("%s", qPrintable(chemin));
-}
-
-QVariant evaluer(QWebEngineView *vue, const QString &script)
-{
-    QVariant resultat;
-    bool fini = false;
-    vue->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, [&](const QVariant &v) {
-        resultat = v;
-        fini = true;
-    });
-    if (!QTest::qWaitFor([&] { return fini; }, 20000))
-        return QStringLiteral("(pas de réponse)");
-    return resultat;
 }
 
 // A point of the key of that colour, the one nearest the middle of its pixels.

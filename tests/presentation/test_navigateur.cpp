@@ -3,6 +3,7 @@
 // counts every connection it gets).
 
 #include "FixturePresentation.h"
+#include "ScriptPage.h"
 
 #include "presentation/NavigateurLocal.h"
 #include "presentation/Presentation.h"
@@ -14,39 +15,10 @@
 #include <QTabWidget>
 #include <QTcpServer>
 #include <QWebEnginePage>
-#include <QWebEngineScript>
 
 using namespace fixture;
 
 namespace {
-
-// The result of a script run beside the page's own (whose scripts are off), in
-// the world the application keeps for itself.
-QVariant evaluer(QWebEngineView *vue, const QString &script)
-{
-    QVariant resultat;
-    bool fini = false;
-    vue->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, [&](const QVariant &v) {
-        resultat = v;
-        fini = true;
-    });
-    if (!QTest::qWaitFor([&] { return fini; }, 20000))
-        return QStringLiteral("(pas de réponse)");
-    return resultat;
-}
-
-// Clicks the link of that id with the mouse, as the pupil does (a link that a
-// script follows replaces the page in the history).
-void cliquerLien(QWebEngineView *vue, const QString &id)
-{
-    const QVariantList r = evaluer(vue, QStringLiteral("(function () { var r = document.getElementById('%1')"
-                                                       ".getBoundingClientRect(); return [r.left + r.width / 2, "
-                                                       "r.top + r.height / 2]; })()")
-                                            .arg(id))
-                               .toList();
-    QVERIFY(r.size() == 2);
-    QTest::mouseClick(vue->focusProxy(), Qt::LeftButton, {}, QPoint(r[0].toInt(), r[1].toInt()));
-}
 
 // The menu a right click on the page shows: its entries (the separators left
 // out) with their states, "+" enabled and "-" disabled. The menu stays open.
@@ -104,12 +76,12 @@ private slots:
         QCOMPARE(f.PageControl1->currentWidget(), f.TabSheet1);
         QVERIFY(chargee.wait(30000));
         QCOMPARE(chargee.first().first().toBool(), true);
-        QCOMPARE(evaluer(f.WebBrowser1, "document.getElementById('titre').textContent").toString(),
+        QCOMPARE(lireElement(f.WebBrowser1, "titre", "textContent").toString(),
                  QStringLiteral("L'étau"));
         // The picture beside the page is loaded and has its own size.
-        QTRY_COMPARE_WITH_TIMEOUT(evaluer(f.WebBrowser1, "document.getElementById('photo').naturalWidth").toInt(), 64,
+        QTRY_COMPARE_WITH_TIMEOUT(lireElement(f.WebBrowser1, "photo", "naturalWidth").toInt(), 64,
                                   20000);
-        QCOMPARE(evaluer(f.WebBrowser1, "document.getElementById('photo').naturalHeight").toInt(), 48);
+        QCOMPARE(lireElement(f.WebBrowser1, "photo", "naturalHeight").toInt(), 48);
         // The page fills its page of the window, and is drawn there with its
         // picture (a plain blue of its own).
         QCOMPARE(f.WebBrowser1->size(), f.TabSheet1->size());
@@ -210,9 +182,9 @@ private slots:
         QVERIFY(chargee.wait(30000));
         const QUrl locale = QUrl::fromLocalFile(programme.Racine() + "Meca/presentation/explication.htm");
         // The local picture comes, the remote one does not.
-        QTRY_COMPARE_WITH_TIMEOUT(evaluer(f.WebBrowser1, "document.getElementById('proche').naturalWidth").toInt(), 64,
+        QTRY_COMPARE_WITH_TIMEOUT(lireElement(f.WebBrowser1, "proche", "naturalWidth").toInt(), 64,
                                   20000);
-        QCOMPARE(evaluer(f.WebBrowser1, "document.getElementById('loin').naturalWidth").toInt(), 0);
+        QCOMPARE(lireElement(f.WebBrowser1, "loin", "naturalWidth").toInt(), 0);
 
         // Following the links, or asking the view itself, leads nowhere.
         evaluer(f.WebBrowser1, "document.getElementById('lien').click(); 1");
@@ -222,7 +194,7 @@ private slots:
         QTest::qWait(1500);
         QCOMPARE(connexions, 0);
         QCOMPARE(f.WebBrowser1->url(), locale);
-        QCOMPARE(evaluer(f.WebBrowser1, "document.getElementById('titre').textContent").toString(),
+        QCOMPARE(lireElement(f.WebBrowser1, "titre", "textContent").toString(),
                  QStringLiteral("Etau"));
     }
 };
