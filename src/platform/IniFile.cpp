@@ -1,6 +1,7 @@
 #include "platform/IniFile.h"
 
 #include "platform/ErreurPlateforme.h"
+#include "platform/IniFileLecture.h"
 #include "platform/Nombres.h"
 #include "platform/Windows1252.h"
 
@@ -35,40 +36,10 @@ QString sansBlancs(QStringView texte)
     return vueSansBlancs(texte).toString();
 }
 
-bool memeNom(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-// A number for a section or key name, alike for two names that the comparison
-// without regard to case (memeNom) takes as equal: each code point folded on
-// its own, as that comparison folds it. Two different names may share a
-// number, rarely: the indexes check the name they find.
-quint64 empreinte(const QString &t)
-{
-    const qsizetype longueur = t.size();
-    quint64 h = 14695981039346656037ull;
-    const auto melanger = [&h](char16_t u) { h = (h ^ u) * 1099511628211ull; };
-    for (qsizetype i = 0; i < longueur; ++i) {
-        const char16_t c = t[i].unicode();
-        if (c < 0x80) {
-            melanger(c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c);
-        } else if (QChar::isHighSurrogate(c) && i + 1 < longueur && t[i + 1].isLowSurrogate()) {
-            const char32_t u = QChar::toCaseFolded(QChar::surrogateToUcs4(c, t[i + 1].unicode()));
-            melanger(QChar::highSurrogate(u));
-            melanger(QChar::lowSurrogate(u));
-            ++i;
-        } else {
-            melanger(char16_t(QChar::toCaseFolded(char32_t(c))));
-        }
-    }
-    return h;
-}
-
 // Names by their number: the position of the first name of that number, one
 // above (0 is no entry), or Partage when two different names share it; a look
 // for a number so shared walks the names in order instead.
-using IndexNoms = QHash<quint64, qsizetype>;
+using IndexCles = QHash<quint64, qsizetype>;
 constexpr qsizetype Partage = -1;
 
 // The file cut into lines, with what each line means, and indexes of the
@@ -92,7 +63,7 @@ struct Contenu
         QList<qsizetype> cles; // indexes of its key lines
         // key name -> 1 + the rank in `cles` of its first key (empty while the
         // section has at most ClesSansIndex keys)
-        IndexNoms parCle;
+        IndexCles parCle;
     };
     // The text of the file as read, which the texts of its lines may view into
     // (see Texte): it lives as long as they do, and is never changed.
@@ -100,15 +71,14 @@ struct Contenu
     QList<Ligne> lignes;
     QList<Section> sections;
     // section name -> 1 + the rank in `sections` of the first of that name
-    IndexNoms parNom;
+    IndexCles parNom;
 
     const QString &nom(const Section &s) const { return lignes[s.entete].nom; }
 
     const Section *section(const QString &nom) const
     {
-        const qsizetype rang = chercher(parNom, nom, [this](qsizetype r) -> const QString & {
-            return this->nom(sections[r]);
-        }, sections.size());
+        const qsizetype rang = chercher(
+            parNom, nom, [this](qsizetype r) -> const QString & { return this->nom(sections[r]); }, sections.size());
         return rang < 0 ? nullptr : &sections[rang];
     }
 
@@ -145,7 +115,7 @@ struct Contenu
 
 private:
     // The first of the names 0 … n - 1 (given by `nomDe`) that is `nom`, or -1.
-    template<typename NomDe>
+    template <typename NomDe>
     static qsizetype marcher(const QString &nom, const NomDe &nomDe, qsizetype n)
     {
         for (qsizetype k = 0; k < n; ++k)
@@ -154,10 +124,10 @@ private:
         return -1;
     }
 
-    template<typename NomDe>
-    static qsizetype chercher(const IndexNoms &index, const QString &nom, const NomDe &nomDe, qsizetype n)
+    template <typename NomDe>
+    static qsizetype chercher(const IndexCles &index, const QString &nom, const NomDe &nomDe, qsizetype n)
     {
-        const auto trouve = index.constFind(empreinte(nom));
+        const auto trouve = index.constFind(empreinteNom(nom));
         if (trouve == index.cend())
             return -1;
         if (*trouve == Partage)
@@ -167,10 +137,10 @@ private:
 
     // Name `nom` at position k, after the positions already noted: it counts
     // only when no earlier name is the same.
-    template<typename NomDe>
-    static void noter(IndexNoms &index, const QString &nom, qsizetype k, const NomDe &nomDe)
+    template <typename NomDe>
+    static void noter(IndexCles &index, const QString &nom, qsizetype k, const NomDe &nomDe)
     {
-        qsizetype &v = index[empreinte(nom)];
+        qsizetype &v = index[empreinteNom(nom)];
         if (v == 0)
             v = k + 1;
         else if (v != Partage && !memeNom(nomDe(v - 1), nom))
@@ -296,17 +266,18 @@ Etat etatSurDisque(const QString &chemin)
 // A file that does not exist reads as empty; so does one that cannot be read,
 // except for a writer (lire returns false), which must not overwrite what it
 // could not read.
-bool lire(const QString &chemin, Contenu &contenu)
+bool lire(const QString &chemin, QByteArray &octets)
 {
     QFile f(chemin);
     if (!f.exists())
         return true;
     if (!f.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray octets = f.readAll();
-    if (f.error() != QFileDevice::NoError)
+    octets = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        octets.clear();
         return false;
-    analyser(octets, contenu);
+    }
     return true;
 }
 
@@ -396,8 +367,24 @@ struct IniFile::Lu
 {
     Etat etat;
     bool lisible = true; // false: a file there that could not be read (it reads as empty)
-    Contenu contenu;
+    // The file as read, for reading, until a write needs its lines (`lignes`
+    // then true, and `contenu` holds them): most files are only read, and the
+    // lines of a huge file cost many times its size.
+    mutable IniFileLecture lecture;
+    mutable bool lignes = false;
+    mutable Contenu contenu;
     QByteArray octets; // of a text in memory: its bytes, as a file would hold them
+
+    // The file cut into lines that a write changes.
+    Contenu &modifiable() const
+    {
+        if (!lignes) {
+            analyser(lecture.octets(), contenu);
+            lecture = IniFileLecture();
+            lignes = true;
+        }
+        return contenu;
+    }
 };
 
 IniFile::IniFile(const QString &chemin) : m_chemin(chemin) {}
@@ -408,7 +395,7 @@ IniFile IniFile::EnMemoire(const QByteArray &octets, const QString &chemin)
     ini.m_enMemoire = true;
     ini.m_lu = std::make_shared<Lu>();
     ini.m_lu->octets = octets;
-    analyser(octets, ini.m_lu->contenu);
+    ini.m_lu->lecture = IniFileLecture(octets);
     return ini;
 }
 
@@ -416,7 +403,8 @@ QByteArray IniFile::Octets() const
 {
     if (m_enMemoire && !m_lot)
         return m_lu->octets;
-    return enOctets(lu().contenu);
+    const Lu &l = lu();
+    return l.lignes ? enOctets(l.contenu) : l.lecture.enCrLf();
 }
 
 const IniFile::Lu &IniFile::lu() const
@@ -441,10 +429,10 @@ const IniFile::Lu &IniFile::lu() const
     if (!m_lu || !(m_lu->etat == etat)) {
         auto nouveau = std::make_shared<Lu>();
         nouveau->etat = etat;
-        if (etat.existe && !lire(m_chemin, nouveau->contenu)) {
+        QByteArray octets;
+        if (etat.existe && !lire(m_chemin, octets))
             nouveau->lisible = false;
-            nouveau->contenu = Contenu();
-        }
+        nouveau->lecture = IniFileLecture(octets);
         m_lu = std::move(nouveau);
     }
     return *m_lu;
@@ -452,7 +440,13 @@ const IniFile::Lu &IniFile::lu() const
 
 QString IniFile::ReadString(const QString &section, const QString &cle, const QString &def) const
 {
-    const Contenu &c = lu().contenu;
+    const Lu &l = lu();
+    if (!l.lignes) {
+        const qsizetype rang = l.lecture.section(section);
+        QString valeur;
+        return rang >= 0 && l.lecture.valeur(rang, cle, valeur) ? valeur : def;
+    }
+    const Contenu &c = l.contenu;
     const Contenu::Section *s = c.section(section);
     if (!s)
         return def;
@@ -484,19 +478,29 @@ TColor IniFile::ReadColor(const QString &section, const QString &cle, const QStr
 
 bool IniFile::SectionExists(const QString &section) const
 {
-    return lu().contenu.section(section) != nullptr;
+    const Lu &l = lu();
+    return l.lignes ? l.contenu.section(section) != nullptr : l.lecture.section(section) >= 0;
 }
 
 bool IniFile::ValueExists(const QString &section, const QString &cle) const
 {
-    const Contenu &c = lu().contenu;
+    const Lu &l = lu();
+    if (!l.lignes) {
+        const qsizetype rang = l.lecture.section(section);
+        QString valeur;
+        return rang >= 0 && l.lecture.valeur(rang, cle, valeur);
+    }
+    const Contenu &c = l.contenu;
     const Contenu::Section *s = c.section(section);
     return s && c.cle(*s, cle) >= 0;
 }
 
 QStringList IniFile::ReadSections() const
 {
-    const Contenu &c = lu().contenu;
+    const Lu &l = lu();
+    if (!l.lignes)
+        return l.lecture.sections();
+    const Contenu &c = l.contenu;
     QStringList noms;
     for (const Contenu::Section &s : c.sections) {
         // Each name once, where it first comes; a copy of its own, to outlive
@@ -510,7 +514,12 @@ QStringList IniFile::ReadSections() const
 
 QStringList IniFile::ReadSection(const QString &section) const
 {
-    const Contenu &c = lu().contenu;
+    const Lu &l = lu();
+    if (!l.lignes) {
+        const qsizetype rang = l.lecture.section(section);
+        return rang >= 0 ? l.lecture.cles(rang) : QStringList();
+    }
+    const Contenu &c = l.contenu;
     QStringList noms;
     if (const Contenu::Section *s = c.section(section)) {
         for (const qsizetype i : s->cles) {
@@ -529,6 +538,7 @@ void IniFile::DebuterLot()
     const Lu &avant = lu();
     if (!avant.lisible)
         throw erreurEcriture(m_chemin);
+    avant.modifiable();
     m_lot = std::make_shared<Lu>(avant);
     m_lotSuivi = true;
 }
@@ -555,6 +565,7 @@ void IniFile::WriteString(const QString &section, const QString &cle, const QStr
 
     // The file as the write leaves it; the object keeps its reading until the
     // write has reached the disk.
+    avant.modifiable();
     auto apres = std::make_shared<Lu>(avant);
     const bool suivi = placer(apres->contenu, section, cle, valeur);
     enregistrer(std::move(apres), suivi);

@@ -36,8 +36,11 @@
 // changed on disk (its size, its times or the file itself, as the system
 // tells them), so that a reader of many keys costs one reading of the file,
 // and a read still sees the writes before it, from this object or another.
-// The parse indexes the sections and keys by name, so that a key is found at
-// once in a file of millions of sections as in a small one.
+// The parse keeps the file's bytes once and indexes the sections by name; the
+// keys of a section are indexed at its first reading, and a value is turned
+// into text when it is read; the file is cut into lines that can be changed
+// only for a write. A file of millions of sections so opens at once, and a key
+// is found in it as in a small one.
 class IniFile
 {
 public:
