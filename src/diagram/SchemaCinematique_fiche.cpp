@@ -4,6 +4,7 @@
 
 #include "diagram/SchemaCinematique.h"
 
+#include "commun/FenetreExercice.h"
 #include "diagram/ImagesSchema.h"
 #include "platform/TImage.h"
 #include "platform/TScrollBox.h"
@@ -33,18 +34,13 @@ TSpeedButton *boutonOutil(QWidget *panel, int left, const QImage &glyphe)
 void TFormSchemaCinematique::CreerFiche()
 {
     setWindowTitle(QStringLiteral("Schéma Cinématique"));
-    QFont police(QStringLiteral("Tahoma"));
-    police.setPixelSize(11);
-    setFont(police);
+    DonnerLaPolice(*this, {QStringLiteral("Tahoma")});
     // The window's colour is the button face, the colour that the faded paper
     // of the background and the stroke layer's ground take.
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, versQColor(clBtnFace));
-    setPalette(palette);
+    FondCouleurBouton(*this);
     setAutoFillBackground(true);
 
-    MenuPrincipal = new QMenuBar(this);
-    MenuPrincipal->setNativeMenuBar(false);
+    MenuPrincipal = BarreDansLaFenetre(new QMenuBar(this));
     MenuFichier = MenuPrincipal->addMenu(QStringLiteral("Fichier"));
     MenuOuvrir = MenuFichier->addAction(QStringLiteral("Ouvrir"));
     MenuFichier->addSeparator();

@@ -3,6 +3,7 @@
 
 #include "graph/GrapheDesLiaisons.h"
 
+#include "commun/FenetreExercice.h"
 #include "platform/Bitmap.h"
 #include "platform/FenetreMaximisee.h"
 #include "platform/TImage.h"
@@ -120,11 +121,8 @@ void TFormGrapheDesLiaisons::CreerFiche()
 {
     setWindowTitle(QStringLiteral("Graphe Des Liaisons"));
     // Tahoma 8 points is 11 pixels; where it is missing, a face of like width.
-    QFont police;
-    police.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                        QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
-    police.setPixelSize(11);
-    setFont(police);
+    DonnerLaPolice(*this, {QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                           QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
     resize(1024, 740);                   // the size it takes when the pupil restores it
     setWindowState(Qt::WindowMaximized); // after resize(), which would clear it
 
