@@ -9,7 +9,6 @@
 #include "platform/TImage.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -23,8 +22,6 @@
 #include <QShowEvent>
 #include <QSlider>
 #include <QVBoxLayout>
-
-TFormGrapheDesLiaisons *FormGrapheDesLiaisons = nullptr;
 
 namespace {
 
@@ -99,23 +96,6 @@ QImage MarqueBati()
 }
 
 } // namespace
-
-TFormGrapheDesLiaisons::TFormGrapheDesLiaisons(QWidget *owner, const QString &dossierProgramme)
-    : QMainWindow(owner),
-      m_dossierProgramme(dossierProgramme.isEmpty() ? QCoreApplication::applicationDirPath() + QLatin1Char('/')
-                                                    : dossierProgramme)
-{
-    setObjectName(QStringLiteral("FormGrapheDesLiaisons"));
-    CreerFiche();
-    FormCreate();
-}
-
-TFormGrapheDesLiaisons::~TFormGrapheDesLiaisons()
-{
-    FormDestroy();
-    if (FormGrapheDesLiaisons == this)
-        FormGrapheDesLiaisons = nullptr;
-}
 
 void TFormGrapheDesLiaisons::CreerFiche()
 {
