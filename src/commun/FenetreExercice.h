@@ -13,7 +13,7 @@ class QMenuBar;
 class QWidget;
 
 // The window's texts in the first of `familles` the machine has, 11 pixels high
-// (8 points on the screens the exercises were drawn for).
+// (8 points at 96 dots per inch).
 void DonnerLaPolice(QWidget &fenetre, const QStringList &familles);
 
 // The window's ground in the button face.
