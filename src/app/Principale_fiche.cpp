@@ -2,6 +2,7 @@
 #include "app/Principale.h"
 
 #include "app/Scrute.h"
+#include "commun/FenetreExercice.h"
 #include "commun/FichierExiste.h"
 #include "platform/Bitmap.h"
 #include "platform/Menus.h"
@@ -55,8 +56,7 @@ void TFormPrincipale::CreerFiche()
     ScruteDossier->MaxPenetration = 10000;
     ScruteDossier->OnFichier = [this](QObject *Sender, const QString &Nom) { ScruteDossierFichier(Sender, Nom); };
 
-    QMenuBar *barre = menuBar();
-    barre->setNativeMenuBar(false);
+    QMenuBar *barre = BarreDansLaFenetre(menuBar());
 
     MenuFichier = barre->addMenu(QStringLiteral("Fichier"));
     MenuFichier->setObjectName(QStringLiteral("MenuFichier"));

@@ -6,6 +6,7 @@
 #include "colouring/CouleurListBox.h"
 #include "colouring/ModesColoriage.h"
 #include "colouring/Zoom.h"
+#include "commun/FenetreExercice.h"
 #include "commun/FichierExiste.h"
 #include "commun/MessagesOuverture.h"
 #include "platform/Bitmap.h"
@@ -138,8 +139,8 @@ void TFormColoriage::LireExercice(const QString &dossier, const ModeColoriage &m
     for (int i = 1; i <= NbZones; ++i)
         CouleurZone[i] = condition.ReadColor(QStringLiteral("COULEUR"), QStringLiteral("Zone%1").arg(i),
                                              QStringLiteral("ClBlack"));
-    FichierPdf = dossier + QStringLiteral("plan.pdf");
-    if (!condition.ReadBool(QStringLiteral("IMPRIMER"), QStringLiteral("Visible"), false))
+    FichierPdf = CheminPlanPdf(dossier);
+    if (!PlanPdfOffert(condition))
         MenuPdf->setVisible(false);
     FichierAide = dossier + QStringLiteral("aide/") +
                   condition.ReadString(QStringLiteral("MENU AIDE"), QStringLiteral("Adresse"), QString());

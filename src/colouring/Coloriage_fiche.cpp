@@ -4,6 +4,7 @@
 #include "colouring/Coloriage.h"
 
 #include "colouring/CouleurListBox.h"
+#include "commun/FenetreExercice.h"
 #include "platform/TImage.h"
 #include "platform/TScrollBox.h"
 
@@ -43,18 +44,13 @@ void TFormColoriage::CreerFiche()
     // A sizeable window's title bar: without the maximise button a window manager
     // refuses the maximised state it is shown in.
     setWindowFlag(Qt::WindowMinMaxButtonsHint);
-    QFont police(QStringLiteral("Tahoma"));
-    police.setPixelSize(11);
-    setFont(police);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, versQColor(clBtnFace));
-    setPalette(palette);
+    DonnerLaPolice(*this, {QStringLiteral("Tahoma")});
+    FondCouleurBouton(*this);
     setAutoFillBackground(true);
     // Moves over the window itself reach the hover, as the drawing's do.
     setMouseTracking(true);
 
-    MainMenu = new QMenuBar(this);
-    MainMenu->setNativeMenuBar(false);
+    MainMenu = BarreDansLaFenetre(new QMenuBar(this));
     MenuFichier = MainMenu->addMenu(QStringLiteral("Fichier"));
     MenuOuvrir = MenuFichier->addAction(QStringLiteral("Ouvrir un exercice"));
     MenuFermer = MenuFichier->addAction(QStringLiteral("Fermer"));

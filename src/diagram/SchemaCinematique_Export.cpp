@@ -3,9 +3,9 @@
 #include "diagram/SchemaCinematique.h"
 
 #include "commun/FPfichier.h"
+#include "commun/FenetreExercice.h"
 #include "diagram/ImagesSchema.h"
 #include "platform/Bitmap.h"
-#include "platform/Shell.h"
 #include "platform/TImage.h"
 
 void TFormSchemaCinematique::MenuEnregistrerClick()
@@ -43,5 +43,5 @@ void TFormSchemaCinematique::MenuEnregistrerClick()
 
 void TFormSchemaCinematique::MenuPdfClick()
 {
-    OuvrirDocument(DossierExercice + QStringLiteral("plan.pdf"));
+    OuvrirPlanPdf(DossierExercice);
 }

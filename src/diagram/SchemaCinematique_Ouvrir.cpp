@@ -3,6 +3,7 @@
 
 #include "diagram/SchemaCinematique.h"
 
+#include "commun/FenetreExercice.h"
 #include "commun/FichierExiste.h"
 #include "diagram/TextesOuverture.h"
 #include "platform/IniFile.h"
@@ -117,7 +118,7 @@ void TFormSchemaCinematique::OuvrirGDL(const QString &chemin)
     }
 
     const IniFile condition(cheminCondition);
-    MenuPdf->setVisible(condition.ReadBool(QStringLiteral("IMPRIMER"), QStringLiteral("Visible"), false));
+    MenuPdf->setVisible(PlanPdfOffert(condition));
     TypeTrame = quint8(condition.ReadInteger(QStringLiteral("TRAME"), QStringLiteral("Type"), 0) & 0xFF);
     Transparence = condition.ReadInteger(QStringLiteral("TRAME"), QStringLiteral("Transparence"), -100);
     for (int i = 1; i <= NbrCe; ++i)

@@ -4,6 +4,7 @@
 
 #include "diagram/SchemaCinematique.h"
 
+#include "commun/FenetreExercice.h"
 #include "diagram/ImagesSchema.h"
 #include "platform/TImage.h"
 #include "platform/TScrollBox.h"
@@ -36,18 +37,13 @@ void TFormSchemaCinematique::CreerFiche()
     // A sizeable window's title bar: without the maximise button a window manager
     // refuses the maximised state it is shown in.
     setWindowFlag(Qt::WindowMinMaxButtonsHint);
-    QFont police(QStringLiteral("Tahoma"));
-    police.setPixelSize(11);
-    setFont(police);
+    DonnerLaPolice(*this, {QStringLiteral("Tahoma")});
     // The window's colour is the button face, the colour that the faded paper
     // of the background and the stroke layer's ground take.
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, versQColor(clBtnFace));
-    setPalette(palette);
+    FondCouleurBouton(*this);
     setAutoFillBackground(true);
 
-    MenuPrincipal = new QMenuBar(this);
-    MenuPrincipal->setNativeMenuBar(false);
+    MenuPrincipal = BarreDansLaFenetre(new QMenuBar(this));
     MenuFichier = MenuPrincipal->addMenu(QStringLiteral("Fichier"));
     MenuOuvrir = MenuFichier->addAction(QStringLiteral("Ouvrir"));
     MenuFichier->addSeparator();

@@ -5,9 +5,11 @@
 // links with a standard joint symbol at their middle, the fixed frame (bâti),
 // graph files, the hand-over to the kinematic diagram and the hyperstatism.
 //
-// One class over several files, one per family: _fiche (the controls),
-// _Ce (classes), _Liaison (symbols and links), _Edition (joint editing),
-// _Fichier (opening, saving, hand-over), _Hyperstatisme.
+// One class over several files: GrapheDesLiaisons.cpp (creation and
+// destruction), _fiche (the controls), _Ouvrir (opening, saving), then one per
+// family: _Ce (classes), _Liaison (symbols and links), _Edition (joint
+// editing), _Modification (the question before a changed graph is lost),
+// _Schema (hand-over), _Hyperstatisme.
 
 #include "commun/CatalogueLiaisons.h"
 #include "commun/GrapheFichier.h"

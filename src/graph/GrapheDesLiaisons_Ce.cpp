@@ -1,6 +1,6 @@
-// The graph window's creation and destruction, and its equivalence classes:
-// the class pictures, their colour square and bâti mark, the status bar,
-// the choice of a colour, dragging.
+// The graph window's equivalence classes: the class pictures, their colour
+// square and bâti mark, the status bar, the choice of a colour, dragging; and
+// the standard joints' pictures, made with the window.
 
 #include "graph/GrapheDesLiaisons.h"
 
@@ -13,23 +13,6 @@
 #include <QScrollArea>
 
 #include <climits>
-
-void TFormGrapheDesLiaisons::FormCreate()
-{
-    LiaisonNormaliseeCreation();
-    CeCreation();
-    LiaisonCreation();
-    PanelStatusBarCreation();
-    CeInitialisation();
-    LiaisonInitialisation();
-}
-
-void TFormGrapheDesLiaisons::FormDestroy()
-{
-    LiaisonNormaliseeDestruction();
-    CeDestruction();
-    LiaisonDestruction();
-}
 
 void TFormGrapheDesLiaisons::LiaisonNormaliseeCreation()
 {

@@ -3,12 +3,12 @@
 
 #include "graph/GrapheDesLiaisons.h"
 
+#include "commun/FenetreExercice.h"
 #include "platform/Bitmap.h"
 #include "platform/FenetreMaximisee.h"
 #include "platform/TImage.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -22,8 +22,6 @@
 #include <QShowEvent>
 #include <QSlider>
 #include <QVBoxLayout>
-
-TFormGrapheDesLiaisons *FormGrapheDesLiaisons = nullptr;
 
 namespace {
 
@@ -99,32 +97,12 @@ QImage MarqueBati()
 
 } // namespace
 
-TFormGrapheDesLiaisons::TFormGrapheDesLiaisons(QWidget *owner, const QString &dossierProgramme)
-    : QMainWindow(owner),
-      m_dossierProgramme(dossierProgramme.isEmpty() ? QCoreApplication::applicationDirPath() + QLatin1Char('/')
-                                                    : dossierProgramme)
-{
-    setObjectName(QStringLiteral("FormGrapheDesLiaisons"));
-    CreerFiche();
-    FormCreate();
-}
-
-TFormGrapheDesLiaisons::~TFormGrapheDesLiaisons()
-{
-    FormDestroy();
-    if (FormGrapheDesLiaisons == this)
-        FormGrapheDesLiaisons = nullptr;
-}
-
 void TFormGrapheDesLiaisons::CreerFiche()
 {
     setWindowTitle(QStringLiteral("Graphe Des Liaisons"));
     // Tahoma 8 points is 11 pixels; where it is missing, a face of like width.
-    QFont police;
-    police.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                        QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
-    police.setPixelSize(11);
-    setFont(police);
+    DonnerLaPolice(*this, {QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                           QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
     resize(1024, 740);                   // the size it takes when the pupil restores it
     setWindowState(Qt::WindowMaximized); // after resize(), which would clear it
 

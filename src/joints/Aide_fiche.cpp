@@ -1,6 +1,7 @@
 // The window description of Jointara's window.
 #include "joints/Aide.h"
 
+#include "commun/FenetreExercice.h"
 #include "joints/LecteurClip.h"
 #include "platform/Couleur.h"
 #include "platform/Menus.h"
@@ -54,11 +55,8 @@ void TFormAide::CreerFiche()
     setObjectName(QStringLiteral("FormAide"));
     setWindowTitle(QStringLiteral("Jointara : C'est quelle liaison ?"));
     // MS Sans Serif 8 points is 11 pixels; where it is missing, a face of like width.
-    QFont police;
-    police.setFamilies(
-        {QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
-    police.setPixelSize(11);
-    setFont(police);
+    DonnerLaPolice(*this, {QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed"),
+                           QStringLiteral("DejaVu Sans")});
 
     auto *client = new QWidget(this);
     client->setFixedSize(953, 345);
@@ -153,8 +151,7 @@ void TFormAide::CreerFiche()
     MediaPlayer1->setObjectName(QStringLiteral("MediaPlayer1"));
     MediaPlayer1->Display = PanelVideo;
 
-    QMenuBar *barre = menuBar();
-    barre->setNativeMenuBar(false);
+    QMenuBar *barre = BarreDansLaFenetre(menuBar());
     MenuFichier = barre->addMenu(QStringLiteral("Fichier"));
     MenuFichier->setObjectName(QStringLiteral("MenuFichier"));
     MenuQuitter = CommandeMenu(MenuFichier, "MenuQuitter", QStringLiteral("Quitter"));

@@ -4,9 +4,9 @@
 #include "presentation/Presentation.h"
 
 #include "commun/Centrage.h"
+#include "commun/FenetreExercice.h"
 #include "platform/Application.h"
 #include "platform/FenetreMaximisee.h"
-#include "platform/Shell.h"
 #include "platform/TImage.h"
 #include "platform/TScrollBox.h"
 #include "platform/TSpinEdit.h"
@@ -80,5 +80,5 @@ void TFormPresentation::MenuFermerClick()
 
 void TFormPresentation::MenuPdfClick()
 {
-    OuvrirDocument(DossierExercice + QStringLiteral("plan.pdf"));
+    OuvrirPlanPdf(DossierExercice);
 }

@@ -3,6 +3,7 @@
 
 #include "presentation/Presentation.h"
 
+#include "commun/FenetreExercice.h"
 #include "commun/FichierExiste.h"
 #include "commun/MessagesOuverture.h"
 #include "platform/Bitmap.h"
@@ -64,7 +65,7 @@ void TFormPresentation::Ouvrir(const QString &FileName)
     for (int i = 1; i <= combien; ++i)
         zones[i].Couleur = condition.ReadColor(QStringLiteral("COULEUR"), QStringLiteral("Piece") + QString::number(i),
                                                QStringLiteral("clWhite"));
-    const bool pdfVisible = condition.ReadBool(QStringLiteral("IMPRIMER"), QStringLiteral("Visible"), false);
+    const bool pdfVisible = PlanPdfOffert(condition);
     const QImage trame = ChargerBitmap(F + QStringLiteral("trame.bmp"));
     const QImage plan = ChargerBitmap(F + QStringLiteral("plan.bmp"));
     const IniFile nomenclature(F + QStringLiteral("nomenclature.inf"));

@@ -3,7 +3,7 @@
 
 #include "presentation/Presentation.h"
 
-#include "platform/Couleur.h"
+#include "commun/FenetreExercice.h"
 #include "platform/TImage.h"
 #include "platform/TScrollBox.h"
 #include "platform/TSpinEdit.h"
@@ -23,14 +23,9 @@ void TFormPresentation::CreerFiche()
     setObjectName(QStringLiteral("FormPresentation"));
     setWindowTitle(QStringLiteral("Présentation"));
     // MS Sans Serif 11 pixels; where it is missing, a face of like width.
-    QFont police;
-    police.setFamilies(
-        {QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
-    police.setPixelSize(11);
-    setFont(police);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, versQColor(clBtnFace));
-    setPalette(palette);
+    DonnerLaPolice(*this, {QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed"),
+                           QStringLiteral("DejaVu Sans")});
+    FondCouleurBouton(*this);
     setGeometry(223, 155, 696, 471); // the size it takes when the pupil restores it
     setWindowState(Qt::WindowMaximized);
 
@@ -50,7 +45,7 @@ void TFormPresentation::CreerFiche()
 
 void TFormPresentation::CreerMenus()
 {
-    menuBar()->setNativeMenuBar(false);
+    BarreDansLaFenetre(menuBar());
     MenuFichier = menuBar()->addMenu(QStringLiteral("Fichier"));
     MenuFichier->setObjectName(QStringLiteral("MenuFichier"));
     MenuOuvrir = MenuFichier->addAction(QStringLiteral("Ouvrir une présentation d'un mécanisme"));

@@ -4,11 +4,11 @@
 #include "graph/GrapheDesLiaisons.h"
 
 #include "commun/FPfichier.h"
+#include "commun/FenetreExercice.h"
 #include "commun/FichierExiste.h"
 #include "commun/MessagesOuverture.h"
 #include "graph/ReglesLiaison.h"
 #include "platform/IniFile.h"
-#include "platform/Shell.h"
 #include "platform/TImage.h"
 
 #include <QMenu>
@@ -74,8 +74,7 @@ void TFormGrapheDesLiaisons::OuvrirSCH(const QString &chemin)
     CeInitialisation();
     LiaisonInitialisation();
     DossierExercice = dossier;
-    MenuOutils->menuAction()->setVisible(
-        condition.ReadBool(QStringLiteral("IMPRIMER"), QStringLiteral("Visible"), false));
+    MenuOutils->menuAction()->setVisible(PlanPdfOffert(condition));
     NbrCe = combien;
     for (int i = 1; i <= NbrCe; ++i)
         TabCe[i].Information = condition.ReadString(QStringLiteral("INFORMATION"),
@@ -164,9 +163,8 @@ void TFormGrapheDesLiaisons::OuvrirGDL(const QString &chemin)
     // condition file is looked for, and "Outils" is hidden as when it is missing.
     const QString cheminCondition = DossierExercice.isEmpty() ? QString()
                                                               : DossierExercice + QStringLiteral("condition.inf");
-    MenuOutils->menuAction()->setVisible(
-        FichierExiste(cheminCondition, m_dossierProgramme) &&
-        IniFile(cheminCondition).ReadBool(QStringLiteral("IMPRIMER"), QStringLiteral("Visible"), false));
+    MenuOutils->menuAction()->setVisible(FichierExiste(cheminCondition, m_dossierProgramme) &&
+                                         PlanPdfOffert(IniFile(cheminCondition)));
 }
 
 void TFormGrapheDesLiaisons::MenuNouveauClick()
@@ -222,5 +220,5 @@ void TFormGrapheDesLiaisons::MenuFermerClick()
 
 void TFormGrapheDesLiaisons::MenuPdfClick()
 {
-    OuvrirDocument(DossierExercice + QStringLiteral("plan.pdf"));
+    OuvrirPlanPdf(DossierExercice);
 }
