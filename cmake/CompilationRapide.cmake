@@ -3,7 +3,8 @@
 #
 # Qt's headers, Qt Test's above all, are two thirds of the compile time of a test
 # program's file: the test programs of a folder parse them once, in a
-# precompiled header that the folder's first test owns and the others reuse.
+# precompiled header that the first test of a folder and of a set of linked
+# libraries owns and the others of that set reuse.
 # One per folder, since Qt Test gives every target the folder it is in as a
 # definition (QT_TESTCASE_BUILDDIR), which a precompiled header has to share. A
 # test with compile options of its own (another optimisation or sanitizer) and a
@@ -97,12 +98,17 @@ function(kinovel_compilation_rapide)
       endif()
     endforeach()
     if(test)
-      get_property(proprietaire DIRECTORY "${dossier}" PROPERTY KINOVEL_PCH_TESTS)
+      # A header is reused only by tests compiled with the same definitions:
+      # those of the libraries they link (Qt's QT_*_LIB among them) and their own.
+      # GCC refuses a header made under other definitions.
+      get_target_property(definitions ${cible} COMPILE_DEFINITIONS)
+      string(MD5 cle "${liens}|${definitions}")
+      get_property(proprietaire DIRECTORY "${dossier}" PROPERTY KINOVEL_PCH_TESTS_${cle})
       if(proprietaire)
         target_precompile_headers(${cible} REUSE_FROM ${proprietaire})
       else()
         target_precompile_headers(${cible} PRIVATE ${KINOVEL_PCH_QT_TEST})
-        set_property(DIRECTORY "${dossier}" PROPERTY KINOVEL_PCH_TESTS ${cible})
+        set_property(DIRECTORY "${dossier}" PROPERTY KINOVEL_PCH_TESTS_${cle} ${cible})
       endif()
     endif()
   endforeach()
