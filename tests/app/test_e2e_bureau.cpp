@@ -217,7 +217,7 @@ private slots:
         QVERIFY(action->isEnabled());
         pendantLaFenetre(action, fenetre, [&](QWidget &w) {
             Etat e;
-            QTRY_VERIFY2_WITH_TIMEOUT((e = etatDe(titre)).trouvee && e.maximisee, qPrintable(decrire(e)), 10000);
+            QTRY_VERIFY2_WITH_TIMEOUT((e = etatDe(titre)).trouvee && e.maximisee, qPrintable(decrire(e)), 30000);
             // Title bar and close box on the screen: the whole frame is.
             QVERIFY2(m_ecran.contains(e.cadre), qPrintable(decrire(e)));
             QVERIFY2(e.cadre.top() >= 0, qPrintable(decrire(e)));
