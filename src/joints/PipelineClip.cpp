@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 #include <QVideoFrame>
 #include <QVideoSink>
@@ -41,6 +42,10 @@ void PipelineClip::creer()
     QMetaObject::invokeMethod(
         m_dansFilPuits, [this] { m_puits = new QVideoSink; }, Qt::BlockingQueuedConnection);
     m_lecteur = new QMediaPlayer;
+    m_garde = new QTimer(this);
+    m_garde->setSingleShot(true);
+    m_garde->setInterval(4000);
+    connect(m_garde, &QTimer::timeout, this, &PipelineClip::verifierChargement);
     m_lecteur->setVideoSink(m_puits);
     // Taken where the framework hands the frame over: the tag must be that of
     // the pipeline that made it, not of the request being served meanwhile.
@@ -71,8 +76,25 @@ void PipelineClip::changerSource(int numero, const QString &fichier)
     // The old pipeline is taken down first, so that none of its frames comes after.
     m_lecteur->setSource(QUrl());
     m_actif = numero;
-    if (!fichier.isEmpty())
-        m_lecteur->setSource(QUrl::fromLocalFile(QFileInfo(fichier).absoluteFilePath()));
+    m_fichier = fichier;
+    m_lire = false;
+    m_garde->stop();
+    if (fichier.isEmpty())
+        return;
+    m_lecteur->setSource(QUrl::fromLocalFile(QFileInfo(fichier).absoluteFilePath()));
+    if (numero != 0)
+        m_garde->start();
+}
+
+void PipelineClip::verifierChargement()
+{
+    if (m_numero == 0 || m_rouvert || m_lecteur->mediaStatus() != QMediaPlayer::LoadingMedia)
+        return;
+    m_rouvert = true;
+    const bool lire = m_lire;
+    changerSource(m_numero, m_fichier);
+    if (lire)
+        Jouer(m_numero);
 }
 
 void PipelineClip::Preparer(const QString &fichier)
@@ -84,6 +106,7 @@ void PipelineClip::Preparer(const QString &fichier)
 
 void PipelineClip::Ouvrir(int numero, const QString &fichier)
 {
+    m_rouvert = false;
     changerSource(numero, fichier);
 }
 
@@ -94,6 +117,7 @@ void PipelineClip::Jouer(int numero)
     // A clip played from its end starts again from its beginning.
     if (m_lecteur->mediaStatus() == QMediaPlayer::EndOfMedia || m_lecteur->position() > 0)
         m_lecteur->setPosition(0);
+    m_lire = true;
     m_lecteur->play();
 }
 

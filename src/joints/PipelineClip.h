@@ -14,6 +14,11 @@
 // tagged with the number of the clip it is about, so that the window can leave
 // out what concerns a clip it has already closed. Frames are tagged when the
 // framework hands them over, and those of a pipeline being replaced are dropped.
+//
+// The framework's decoder may swallow the error of a demuxer that fails at the
+// very moment it is being set up (a truncated file on a busy machine): the
+// pipeline then waits for ever, neither loaded nor failed. A clip still loading
+// after a few seconds is therefore opened once more, which brings the error.
 
 #include <QImage>
 #include <QMediaPlayer>
@@ -22,6 +27,7 @@
 #include <atomic>
 
 class QThread;
+class QTimer;
 class QVideoFrame;
 class QVideoSink;
 
@@ -55,6 +61,8 @@ private:
     void image(const QVideoFrame &frame);
     // Replaces the source; frames are dropped until it is in place.
     void changerSource(int numero, const QString &fichier);
+    // Reopens the clip once when it is still loading (see above).
+    void verifierChargement();
 
     QMediaPlayer *m_lecteur = nullptr;
     QVideoSink *m_puits = nullptr;
@@ -64,4 +72,8 @@ private:
     std::atomic<int> m_actif{0};
     // The clip of the requests (0: the preparation's, or none).
     int m_numero = 0;
+    QString m_fichier;   // the open clip's file
+    bool m_lire = false; // the open clip has been asked to play
+    bool m_rouvert = false;
+    QTimer *m_garde = nullptr;
 };
