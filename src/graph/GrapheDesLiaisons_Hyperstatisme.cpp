@@ -26,7 +26,7 @@ void TFormGrapheDesLiaisons::BoutonHyperstatismeClick()
         const TLiaisonGraphe &l = TabLiaison[j];
         liaisons.append({l.Ce1, l.Ce2, l.Liaison3D, l.Liaison2D});
     }
-    std::array<bool, 10> bati{};
+    std::array<bool, MaxCe + 1> bati{};
     for (int i = 1; i <= MaxCe; ++i)
         bati[i] = TabCe[i].Bati;
     TableInconnues inconnues{};

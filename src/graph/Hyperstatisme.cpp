@@ -1,6 +1,6 @@
 #include "graph/Hyperstatisme.h"
 
-AnalyseHyperstatisme AnalyserHyperstatisme(int nbrCe, const std::array<bool, 10> &bati,
+AnalyseHyperstatisme AnalyserHyperstatisme(int nbrCe, const std::array<bool, MaxCe + 1> &bati,
                                            const QList<LiaisonHyperstatisme> &liaisons, const TableInconnues &inconnues)
 {
     AnalyseHyperstatisme a;
@@ -23,15 +23,15 @@ AnalyseHyperstatisme AnalyserHyperstatisme(int nbrCe, const std::array<bool, 10>
     }
     a.k = plane ? 3 : 6;
 
-    std::array<bool, 10> participe{};
+    std::array<bool, MaxCe + 1> participe{};
     for (const LiaisonHyperstatisme &l : liaisons) {
-        if (l.Ce1 >= 0 && l.Ce1 <= 9)
+        if (l.Ce1 >= 0 && l.Ce1 <= MaxCe)
             participe[l.Ce1] = true;
-        if (l.Ce2 >= 0 && l.Ce2 <= 9)
+        if (l.Ce2 >= 0 && l.Ce2 <= MaxCe)
             participe[l.Ce2] = true;
     }
 
-    const int nbr = qBound(0, nbrCe, 9);
+    const int nbr = qBound(0, nbrCe, MaxCe);
     for (int m = 1; m <= nbr; ++m) {
         if (!participe[m])
             continue;

@@ -3,7 +3,7 @@
 // The degree of hyperstatism of a graph of joints, h = me + mi + is - k*n, and
 // the texts of its messages. The window asks me and mi; everything else is here.
 
-#include "commun/CatalogueLiaisons.h"
+#include "commun/GrapheFichier.h"
 
 #include <QList>
 #include <QString>
@@ -33,7 +33,7 @@ struct AnalyseHyperstatisme
 
 // bati[m] for m = 1..nbrCe (entry 0 unused). Class numbers, types and views
 // outside the tables are left out rather than read beyond them.
-AnalyseHyperstatisme AnalyserHyperstatisme(int nbrCe, const std::array<bool, 10> &bati,
+AnalyseHyperstatisme AnalyserHyperstatisme(int nbrCe, const std::array<bool, MaxCe + 1> &bati,
                                            const QList<LiaisonHyperstatisme> &liaisons,
                                            const TableInconnues &inconnues);
 

@@ -80,7 +80,7 @@ void TestHyperstatisme::analyse()
     QFETCH(Liaisons, liaisons);
     QFETCH(AnalyseHyperstatisme::Refus, refus);
 
-    std::array<bool, 10> bati{};
+    std::array<bool, MaxCe + 1> bati{};
     for (int b : batis)
         bati[b] = true;
     const AnalyseHyperstatisme a = AnalyserHyperstatisme(nbrCe, bati, liaisons, inconnuesDeTest());
