@@ -52,20 +52,15 @@ void TMediaPlayer::demarrer()
     connect(m_fil, &QThread::finished, m_pipeline, &QObject::deleteLater);
     // Queued: the notices come from the pipeline's thread or the framework's.
     connect(m_pipeline, &PipelineClip::Image, this, &TMediaPlayer::image, Qt::QueuedConnection);
-    connect(
-        m_pipeline, &PipelineClip::Duree, this,
-        [this](int numero, qint64 ms) {
+    // A time of the current clip is kept; one of a clip already closed is not.
+    const auto retenir = [this](qint64 TMediaPlayer::*temps) {
+        return [this, temps](int numero, qint64 ms) {
             if (courant(numero))
-                m_duree = ms;
-        },
-        Qt::QueuedConnection);
-    connect(
-        m_pipeline, &PipelineClip::Position, this,
-        [this](int numero, qint64 ms) {
-            if (courant(numero))
-                m_position = ms;
-        },
-        Qt::QueuedConnection);
+                this->*temps = ms;
+        };
+    };
+    connect(m_pipeline, &PipelineClip::Duree, this, retenir(&TMediaPlayer::m_duree), Qt::QueuedConnection);
+    connect(m_pipeline, &PipelineClip::Position, this, retenir(&TMediaPlayer::m_position), Qt::QueuedConnection);
     connect(
         m_pipeline, &PipelineClip::Fin, this,
         [this](int numero) {
