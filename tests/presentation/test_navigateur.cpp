@@ -129,27 +129,30 @@ private slots:
         choisir(menu, "Copier");
         QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::clipboard()->text().contains("Étau"), 20000);
 
-        // After a link, back and forth through the history.
+        // After a link, back and forth through the history: each step is the
+        // menu as it shows, the entry chosen and the page that entry leads to.
         chargee.clear();
         cliquerLien(vue, "lien");
         QVERIFY(chargee.wait(30000));
-        menu = menuDuClic(vue, vide);
-        QCOMPARE(entrees(menu), (QStringList{"+Précédent", "-Suivant", "+Actualiser", "-Copier", "+Tout sélectionner"}));
-        chargee.clear();
-        choisir(menu, "Précédent");
-        QVERIFY(chargee.wait(30000));
-        QCOMPARE(vue->url().fileName(), QStringLiteral("explication.htm"));
-        menu = menuDuClic(vue, vide);
-        QCOMPARE(entrees(menu), (QStringList{"-Précédent", "+Suivant", "+Actualiser", "-Copier", "+Tout sélectionner"}));
-        chargee.clear();
-        choisir(menu, "Suivant");
-        QVERIFY(chargee.wait(30000));
-        QCOMPARE(vue->url().fileName(), QStringLiteral("suite.htm"));
-        menu = menuDuClic(vue, vide);
-        chargee.clear();
-        choisir(menu, "Actualiser");
-        QVERIFY(chargee.wait(30000));
-        QCOMPARE(vue->url().fileName(), QStringLiteral("suite.htm"));
+        struct Pas
+        {
+            QStringList menu;
+            QString entree;
+            QString page;
+        };
+        const Pas pas[] = {
+            {{"+Précédent", "-Suivant", "+Actualiser", "-Copier", "+Tout sélectionner"}, "Précédent", "explication.htm"},
+            {{"-Précédent", "+Suivant", "+Actualiser", "-Copier", "+Tout sélectionner"}, "Suivant", "suite.htm"},
+            {{"+Précédent", "-Suivant", "+Actualiser", "-Copier", "+Tout sélectionner"}, "Actualiser", "suite.htm"},
+        };
+        for (const Pas &p : pas) {
+            menu = menuDuClic(vue, vide);
+            QCOMPARE(entrees(menu), p.menu);
+            chargee.clear();
+            choisir(menu, p.entree);
+            QVERIFY2(chargee.wait(30000), qPrintable(p.entree));
+            QCOMPARE(vue->url().fileName(), p.page);
+        }
     }
 
     void rienDuReseau()
