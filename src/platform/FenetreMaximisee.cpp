@@ -8,51 +8,24 @@
 #include <QWindow>
 
 #ifdef KINOVEL_AVEC_XCB
-#include <xcb/xcb.h>
+#include "platform/ProprietesX.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
-#include <vector>
 #endif
 
 namespace {
 
 #ifdef KINOVEL_AVEC_XCB
-xcb_atom_t atome(xcb_connection_t *c, const char *nom)
-{
-    xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, uint16_t(std::strlen(nom)), nom),
-                                                       nullptr);
-    const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(r);
-    return a;
-}
-
-std::vector<uint32_t> valeurs32(xcb_connection_t *c, xcb_window_t w, xcb_atom_t propriete, xcb_atom_t type)
-{
-    std::vector<uint32_t> v;
-    xcb_get_property_reply_t *r = xcb_get_property_reply(c, xcb_get_property(c, 0, w, propriete, type, 0, 4096),
-                                                         nullptr);
-    if (r && r->format == 32) {
-        const auto *d = static_cast<const uint32_t *>(xcb_get_property_value(r));
-        v.assign(d, d + xcb_get_property_value_length(r) / 4);
-    }
-    std::free(r);
-    return v;
-}
-
 // A window manager of the desktop's conventions is running (its check window
 // names itself) and says it applies both maximised states.
 bool gestionnaireMaximise(xcb_connection_t *c)
 {
     const xcb_window_t racine = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    const xcb_atom_t verification = atome(c, "_NET_SUPPORTING_WM_CHECK");
-    const std::vector<uint32_t> gestionnaire = valeurs32(c, racine, verification, XCB_ATOM_WINDOW);
-    if (gestionnaire.empty() || valeurs32(c, gestionnaire[0], verification, XCB_ATOM_WINDOW) != gestionnaire)
+    if (GestionnaireX(c, racine) == XCB_WINDOW_NONE)
         return false;
-    const std::vector<uint32_t> gere = valeurs32(c, racine, atome(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+    const std::vector<uint32_t> gere = Valeurs32X(c, racine, AtomeX(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
     auto connu = [&gere](xcb_atom_t a) { return a != XCB_ATOM_NONE && std::find(gere.begin(), gere.end(), a) != gere.end(); };
-    return connu(atome(c, "_NET_WM_STATE_MAXIMIZED_VERT")) && connu(atome(c, "_NET_WM_STATE_MAXIMIZED_HORZ"));
+    return connu(AtomeX(c, "_NET_WM_STATE_MAXIMIZED_VERT")) && connu(AtomeX(c, "_NET_WM_STATE_MAXIMIZED_HORZ"));
 }
 #endif
 

@@ -18,8 +18,9 @@
 // A window asked to close at the very moment it appears may not hear it yet, so
 // the request is repeated until the window is gone.
 
-#include <xcb/xcb.h>
+#include "platform/ProprietesX.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -37,14 +38,6 @@ struct Fenetre
     int largeur, hauteur;
 };
 
-xcb_atom_t atome(xcb_connection_t *c, const char *nom)
-{
-    xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(nom), nom), nullptr);
-    const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(r);
-    return a;
-}
-
 std::string propriete(xcb_connection_t *c, xcb_window_t w, xcb_atom_t prop, xcb_atom_t type)
 {
     xcb_get_property_reply_t *r = xcb_get_property_reply(c, xcb_get_property(c, 0, w, prop, type, 0, 1024), nullptr);
@@ -55,36 +48,15 @@ std::string propriete(xcb_connection_t *c, xcb_window_t w, xcb_atom_t prop, xcb_
     return s;
 }
 
-std::vector<xcb_window_t> fenetresDe(xcb_connection_t *c, xcb_window_t w, xcb_atom_t prop)
-{
-    std::vector<xcb_window_t> liste;
-    xcb_get_property_reply_t *r = xcb_get_property_reply(c, xcb_get_property(c, 0, w, prop, XCB_ATOM_WINDOW, 0, 4096),
-                                                         nullptr);
-    if (r && r->format == 32) {
-        const auto *d = static_cast<const xcb_window_t *>(xcb_get_property_value(r));
-        liste.assign(d, d + xcb_get_property_value_length(r) / 4);
-    }
-    std::free(r);
-    return liste;
-}
-
-// The window manager's check window, or 0 when none runs.
-xcb_window_t gestionnaire(xcb_connection_t *c, xcb_window_t racine)
-{
-    const xcb_atom_t verification = atome(c, "_NET_SUPPORTING_WM_CHECK");
-    const std::vector<xcb_window_t> w = fenetresDe(c, racine, verification);
-    return !w.empty() && fenetresDe(c, w[0], verification) == w ? w[0] : 0;
-}
-
 // The windows shown that are viewable and larger than a dot (Qt keeps a 1 × 1
 // leader window of the application's name).
 std::vector<Fenetre> fenetres(xcb_connection_t *c, xcb_window_t racine)
 {
-    const xcb_atom_t nomNet = atome(c, "_NET_WM_NAME"), utf8 = atome(c, "UTF8_STRING");
+    const xcb_atom_t nomNet = AtomeX(c, "_NET_WM_NAME"), utf8 = AtomeX(c, "UTF8_STRING");
     std::vector<Fenetre> liste;
     std::vector<xcb_window_t> candidates;
-    if (gestionnaire(c, racine))
-        candidates = fenetresDe(c, racine, atome(c, "_NET_CLIENT_LIST"));
+    if (GestionnaireX(c, racine) != XCB_WINDOW_NONE)
+        candidates = Valeurs32X(c, racine, AtomeX(c, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW);
     if (candidates.empty()) {
         xcb_query_tree_reply_t *arbre = xcb_query_tree_reply(c, xcb_query_tree(c, racine), nullptr);
         if (!arbre)
@@ -128,19 +100,9 @@ xcb_window_t cadre(xcb_connection_t *c, xcb_window_t racine, xcb_window_t w)
 
 bool maximisee(xcb_connection_t *c, xcb_window_t w)
 {
-    const xcb_atom_t vert = atome(c, "_NET_WM_STATE_MAXIMIZED_VERT"), horz = atome(c, "_NET_WM_STATE_MAXIMIZED_HORZ");
-    xcb_get_property_reply_t *r = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, w, atome(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 1024), nullptr);
-    bool v = false, h = false;
-    if (r && r->format == 32) {
-        const auto *d = static_cast<const xcb_atom_t *>(xcb_get_property_value(r));
-        for (int i = 0; i < xcb_get_property_value_length(r) / 4; ++i) {
-            v = v || d[i] == vert;
-            h = h || d[i] == horz;
-        }
-    }
-    std::free(r);
-    return v && h;
+    const std::vector<uint32_t> etat = Valeurs32X(c, w, AtomeX(c, "_NET_WM_STATE"), XCB_ATOM_ATOM);
+    auto porte = [&etat](xcb_atom_t a) { return std::find(etat.begin(), etat.end(), a) != etat.end(); };
+    return porte(AtomeX(c, "_NET_WM_STATE_MAXIMIZED_VERT")) && porte(AtomeX(c, "_NET_WM_STATE_MAXIMIZED_HORZ"));
 }
 
 const Fenetre *trouver(const std::vector<Fenetre> &liste, const char *texte)
@@ -177,10 +139,10 @@ int restaurer(xcb_connection_t *c, xcb_window_t racine, const char *texte)
     e.response_type = XCB_CLIENT_MESSAGE;
     e.format = 32;
     e.window = f->id;
-    e.type = atome(c, "_NET_WM_STATE");
+    e.type = AtomeX(c, "_NET_WM_STATE");
     e.data.data32[0] = 0; // remove
-    e.data.data32[1] = atome(c, "_NET_WM_STATE_MAXIMIZED_VERT");
-    e.data.data32[2] = atome(c, "_NET_WM_STATE_MAXIMIZED_HORZ");
+    e.data.data32[1] = AtomeX(c, "_NET_WM_STATE_MAXIMIZED_VERT");
+    e.data.data32[2] = AtomeX(c, "_NET_WM_STATE_MAXIMIZED_HORZ");
     e.data.data32[3] = 1; // from an application
     xcb_send_event(c, 0, racine, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char *>(&e));
@@ -210,7 +172,7 @@ bool attendre(xcb_connection_t *c, xcb_window_t racine, const char *texte, doubl
 
 bool fermer(xcb_connection_t *c, xcb_window_t racine, const char *texte)
 {
-    const xcb_atom_t protocoles = atome(c, "WM_PROTOCOLS"), suppression = atome(c, "WM_DELETE_WINDOW");
+    const xcb_atom_t protocoles = AtomeX(c, "WM_PROTOCOLS"), suppression = AtomeX(c, "WM_DELETE_WINDOW");
     bool fait = false;
     for (const Fenetre &f : fenetres(c, racine)) {
         if (f.nom.find(texte) == std::string::npos)
@@ -262,7 +224,7 @@ int main(int argc, char **argv)
         const auto fin = std::chrono::steady_clock::now() + std::chrono::duration<double>(std::atof(argv[2]));
         resultat = 1;
         while (resultat != 0 && std::chrono::steady_clock::now() < fin) {
-            if (gestionnaire(c, racine))
+            if (GestionnaireX(c, racine) != XCB_WINDOW_NONE)
                 resultat = 0;
             else
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
