@@ -76,7 +76,6 @@ void PipelineClip::changerSource(int numero, const QString &fichier)
     // The old pipeline is taken down first, so that none of its frames comes after.
     m_lecteur->setSource(QUrl());
     m_actif = numero;
-    m_fichier = fichier;
     m_lire = false;
     m_garde->stop();
     if (fichier.isEmpty())
@@ -92,7 +91,7 @@ void PipelineClip::verifierChargement()
         return;
     m_rouvert = true;
     const bool lire = m_lire;
-    changerSource(m_numero, m_fichier);
+    changerSource(m_numero, m_lecteur->source().toLocalFile());
     if (lire)
         Jouer(m_numero);
 }

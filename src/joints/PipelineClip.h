@@ -72,7 +72,6 @@ private:
     std::atomic<int> m_actif{0};
     // The clip of the requests (0: the preparation's, or none).
     int m_numero = 0;
-    QString m_fichier;   // the open clip's file
     bool m_lire = false; // the open clip has been asked to play
     bool m_rouvert = false;
     QTimer *m_garde = nullptr;
