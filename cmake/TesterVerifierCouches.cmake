@@ -16,6 +16,9 @@ set(cas
   "graph/GrapheDesLiaisons.h|diagram/SchemaCinematique.h|accepte"
   "colouring/Coloriage.h|commun/FPti.h|accepte"
   "commun/FPti.h|platform/Bitmap.h|accepte"
+  "joints/Aide.cpp|<commun/FPti.h>|accepte"
+  "diagram/SchemaCinematique.cpp|<QDir>|accepte"
+  "platform/TImage.h|<sys/stat.h>|accepte"
   "joints/Aide.cpp|graph/GrapheDesLiaisons.h|refuse"
   "joints/Aide.h|diagram/SchemaCinematique.h|refuse"
   "joints/Aide.cpp|colouring/Coloriage.h|refuse"
@@ -28,6 +31,8 @@ set(cas
   "colouring/Coloriage.h|presentation/Presentation.h|refuse"
   "commun/FPti.h|diagram/SchemaCinematique.h|refuse"
   "platform/TImage.h|commun/FPti.h|refuse"
+  "diagram/SchemaCinematique.cpp|<graph/GrapheDesLiaisons.h>|refuse"
+  "platform/TImage.h|<commun/FPti.h>|refuse"
   "joints/Aide.cpp|Aide.h|refuse"
   "joints/Aide.cpp|inconnu/Inconnu.h|refuse"
   "inconnu/Inconnu.cpp|platform/TImage.h|refuse"
@@ -41,7 +46,12 @@ foreach(ligne ${cas})
   list(GET champs 2 verdict)
   set(arbre "${TRAVAIL}/arbre")
   file(REMOVE_RECURSE "${arbre}")
-  file(WRITE "${arbre}/${fichier}" "#include \"${cible}\"\n")
+  # A target written between angle brackets is included so; any other between quotes.
+  if(cible MATCHES "^<")
+    file(WRITE "${arbre}/${fichier}" "#include ${cible}\n")
+  else()
+    file(WRITE "${arbre}/${fichier}" "#include \"${cible}\"\n")
+  endif()
   execute_process(COMMAND "${CMAKE_COMMAND}" -DSOURCES=${arbre} -P "${VERIFICATEUR}"
                   RESULT_VARIABLE resultat OUTPUT_VARIABLE sortie ERROR_VARIABLE erreurs)
   if(verdict STREQUAL "accepte" AND NOT resultat EQUAL 0)

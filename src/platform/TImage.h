@@ -32,7 +32,6 @@ public:
     void SetAutoSize(bool oui);
     bool Transparent() const { return m_transparent; }
     void SetTransparent(bool oui);
-    bool Stretch() const { return m_stretch; }
     void SetStretch(bool oui);
     void SetCenter(bool oui);
     void SetProportional(bool oui);

@@ -15,7 +15,6 @@ class TSpeedButton : public QAbstractButton
 public:
     explicit TSpeedButton(QWidget *parent = nullptr);
 
-    int GroupIndex() const { return m_groupe; }
     void SetGroupIndex(int groupe);
     void SetAllowAllUp(bool oui) { m_tousLeves = oui; }
     // Setting Down from code updates the group and emits no Click.

@@ -10,6 +10,7 @@
 #include "platform/ErreurPlateforme.h"
 #include "platform/IniFile.h"
 #include "platform/Windows1252.h"
+#include "tests/support/SupportTests.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -59,16 +60,7 @@ QSet<TColor> couleurs(const QImage &image)
     return s;
 }
 
-int bitsParPixel(const QString &chemin)
-{
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray entete = f.read(30);
-    if (entete.size() < 30 || !entete.startsWith("BM"))
-        return -1;
-    return uchar(entete[28]) | (uchar(entete[29]) << 8);
-}
+using support::bitsParPixel;
 
 constexpr TColor blanc = 0xFFFFFF, noir = 0;
 constexpr TColor cle1 = 0xADADFF, cle2 = 0x87D0FF;

@@ -5,6 +5,7 @@
 #include "joints/LiaisonsAide.h"
 #include "platform/Bitmap.h"
 #include "platform/IniFile.h"
+#include "tests/support/SupportTests.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -17,16 +18,7 @@ namespace {
 
 const QString R = QStringLiteral(DOSSIER_JOINTARA) + QStringLiteral("/ressource/");
 
-int bitsParPixel(const QString &chemin)
-{
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray entete = f.read(30);
-    if (entete.size() < 30 || !entete.startsWith("BM"))
-        return -1;
-    return uchar(entete[28]) | (uchar(entete[29]) << 8);
-}
+using support::bitsParPixel;
 
 QRgb coinBasGauche(const QImage &image)
 {

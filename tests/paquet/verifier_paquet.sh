@@ -45,14 +45,22 @@ for d in libqt6widgets6 libqt6multimedia6 libqt6webenginewidgets6 gstreamer1.0-p
     faute=1
   fi
 done
-# What opens the documents and the web site, recommended.
+# What opens the documents and the web site, recommended: a graphical browser
+# first, so that apt does not settle for any provider of www-browser.
 recommends=$(sed -n 's/^ Recommends: //p' <<<"$infos")
-for d in pdf-viewer www-browser; do
-  if ! grep -qw -- "$d" <<<"$recommends"; then
+for d in pdf-viewer 'firefox-esr | chromium | x-www-browser'; do
+  if ! grep -qF -- "$d" <<<"$recommends"; then
     echo "not recommended: $d (Recommends: $recommends)"
     faute=1
   fi
 done
+# Every line of the description after the summary is a paragraph's line (one
+# leading blank), none a verbatim one (two).
+if sed -n '/^ Description:/,/^ [A-Z][A-Za-z-]*:/p' <<<"$infos" | sed '1d' | grep -q '^   '; then
+  echo "the description has verbatim lines:"
+  sed -n '/^ Description:/,$p' <<<"$infos"
+  faute=1
+fi
 grep -q '^ Section: education' <<<"$infos" || { echo "section is not education"; faute=1; }
 [ "$faute" -eq 0 ] && echo "package $(basename "$deb") holds the installation and declares its dependencies"
 exit "$faute"

@@ -1,5 +1,6 @@
 #include "platform/Bitmap.h"
 #include "platform/ErreurPlateforme.h"
+#include "tests/support/SupportTests.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,15 +22,7 @@ QImage damier(QImage::Format format)
     return image;
 }
 
-// Bits per pixel from a BMP file's header.
-int bitsParPixel(const QString &chemin)
-{
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray entete = f.read(30);
-    return entete.size() < 30 ? -1 : uchar(entete[28]) | uchar(entete[29]) << 8;
-}
+using support::bitsParPixel;
 
 } // namespace
 

@@ -42,6 +42,17 @@ QImage uni(int largeur, int hauteur, TColor couleur)
     return image;
 }
 
+int bitsParPixel(const QString &chemin)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray entete = f.read(30);
+    if (entete.size() < 30 || !entete.startsWith("BM"))
+        return -1;
+    return uchar(entete[28]) | (uchar(entete[29]) << 8);
+}
+
 void isolerDossiersUtilisateur(const QString &maison)
 {
     const QByteArray m = maison.toLocal8Bit();

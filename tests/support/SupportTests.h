@@ -25,6 +25,9 @@ void ecrireTexte(const QString &chemin, const QString &texte);
 void ecrireImage(const QString &chemin, const QImage &image);
 // A 24-bit picture of one colour.
 QImage uni(int largeur, int hauteur, TColor couleur);
+// Bits per pixel from a BMP file's header; -1 for a file that is no BMP or is
+// shorter than its header.
+int bitsParPixel(const QString &chemin);
 
 // HOME, the runtime, data, configuration and documents folders of the test go
 // into `maison`, which must outlive every window of the test.
