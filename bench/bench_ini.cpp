@@ -4,6 +4,7 @@
 // colours, the print and help keys). Prints "IniHuge ms T": the opening and
 // every key read, the file's own reading from disk included.
 #include "Chronometre.h"
+#include "SectionsVides.h"
 #include "platform/IniFile.h"
 
 #include <QByteArray>
@@ -18,13 +19,7 @@ constexpr int Zones = 200;
 
 QByteArray fichierEnorme(int sectionsVides)
 {
-    QByteArray texte;
-    texte.reserve(qsizetype(sectionsVides) * 16 + 16 * 1024);
-    for (int i = 0; i < sectionsVides; ++i) {
-        texte += "[Zone";
-        texte += QByteArray::number(i);
-        texte += "]\r\n";
-    }
+    QByteArray texte = SectionsVides(sectionsVides);
     texte += "[NOMBRE DE ZONES]\r\nCombien=200\r\n[NOMBRE DE COULEURS]\r\nCombien=9\r\n[COULEUR]\r\n";
     for (int z = 1; z <= Zones; ++z)
         texte += "Zone" + QByteArray::number(z) + "=$00" + QByteArray::number(0x100000 + z, 16).toUpper() + "\r\n";
@@ -56,7 +51,7 @@ int main(int argc, char **argv)
     if (!dossier.isValid())
         return 1;
     const QString chemin = dossier.filePath(QStringLiteral("condition.inf"));
-    const QByteArray texte = fichierEnorme(rapide ? 50'000 : 3'400'000);
+    const QByteArray texte = fichierEnorme(rapide ? 50'000 : SectionsVidesEnorme);
     {
         QFile f(chemin);
         if (!f.open(QIODevice::WriteOnly) || f.write(texte) != texte.size())
@@ -74,6 +69,6 @@ int main(int argc, char **argv)
         return 1;
     }
     std::printf("IniHuge ms %.0f (%.1f MB, %d sections)\n", mediane(durees), texte.size() / 1e6,
-                (rapide ? 50'000 : 3'400'000) + 5);
+                (rapide ? 50'000 : SectionsVidesEnorme) + 5);
     return 0;
 }

@@ -10,65 +10,18 @@
 // Prints one line for each: "premier <ms>", "suivant <ms>", "clic <ms>".
 //   mesure_clips_jointara <Jointara's folder>
 
+#include "EcranX.h"
 #include "joints/Aide.h"
 #include "joints/LecteurClip.h"
 #include "platform/Application.h"
 #include "platform/TBitBtn.h"
 #include "platform/TImage.h"
 
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QPixmap>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTest>
-#include <QTimer>
 #include <cstdio>
-#include <functional>
 
 namespace {
-
-// What the X server shows in this part of a widget.
-QImage aLEcran(const QWidget *w, const QRect &zone)
-{
-    const QPoint coin = w->mapToGlobal(zone.topLeft());
-    return w->screen()
-        ->grabWindow(0, coin.x(), coin.y(), zone.width(), zone.height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
-
-bool toutBlanc(const QImage &image)
-{
-    for (int y = 0; y < image.height(); ++y) {
-        const QRgb *ligne = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if ((ligne[x] & 0xffffff) != 0xffffff)
-                return false;
-    }
-    return true;
-}
-
-// Milliseconds from `debut` until `atteint` holds, looked at every few
-// milliseconds while the events run; -1 after 20 s.
-qint64 attendre(const QElapsedTimer &debut, const std::function<bool()> &atteint)
-{
-    QEventLoop boucle;
-    QTimer regard;
-    regard.setTimerType(Qt::PreciseTimer);
-    qint64 duree = -1;
-    QObject::connect(&regard, &QTimer::timeout, &boucle, [&] {
-        if (atteint()) {
-            duree = debut.elapsed();
-            boucle.quit();
-        } else if (debut.elapsed() > 20000) {
-            boucle.quit();
-        }
-    });
-    regard.start(3);
-    boucle.exec();
-    return duree;
-}
 
 void cliquer(QWidget *w, QPoint point = QPoint())
 {
@@ -86,7 +39,7 @@ void choisir(TFormAide &f, int item)
 bool premiereImage(TFormAide &f)
 {
     const QSize taille = f.PanelVideo->TailleImage();
-    return !f.PanelVideo->Image().isNull() && !toutBlanc(aLEcran(f.PanelVideo, QRect(QPoint(0, 0), taille)));
+    return !f.PanelVideo->Image().isNull() && !ToutBlanc(AEcran(f.PanelVideo, QRect(QPoint(0, 0), taille)));
 }
 
 // The four pictures on the screen are those the widgets now draw.
@@ -94,7 +47,7 @@ bool quatreImages(TFormAide &f, const std::array<QImage, 4> &attendues)
 {
     const TImage *images[4] = {f.Image3d1, f.Image2d1, f.Image2d2, f.Image2d3};
     for (int i = 0; i < 4; ++i)
-        if (aLEcran(f.Panel1, images[i]->geometry()) != attendues[size_t(i)])
+        if (AEcran(f.Panel1, images[i]->geometry()) != attendues[size_t(i)])
             return false;
     return true;
 }
@@ -130,12 +83,12 @@ int main(int argc, char **argv)
     QElapsedTimer debut;
     debut.start();
     choisir(f, 0);
-    const qint64 premier = attendre(debut, [&] { return premiereImage(f); });
+    const qint64 premier = Attendre(debut, [&] { return premiereImage(f); });
     QTest::qWait(1000);
 
     debut.start();
     choisir(f, 3);
-    const qint64 suivant = attendre(debut, [&] { return premiereImage(f); });
+    const qint64 suivant = Attendre(debut, [&] { return premiereImage(f); });
     QTest::qWait(1000);
 
     // Rx blocked again: "glissière", four other pictures.
@@ -145,7 +98,7 @@ int main(int argc, char **argv)
     const TImage *images[4] = {f.Image3d1, f.Image2d1, f.Image2d2, f.Image2d3};
     for (int i = 0; i < 4; ++i)
         attendues[size_t(i)] = f.Panel1->grab(images[i]->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
-    const qint64 clic = attendre(debut, [&] { return quatreImages(f, attendues); });
+    const qint64 clic = Attendre(debut, [&] { return quatreImages(f, attendues); });
     if (f.MediaPlayer1->Ouvert())
         std::fprintf(stderr, "mesure_clips_jointara: the clip still plays after the click\n");
 

@@ -5,6 +5,8 @@
 //   fenetres_x liste
 //   fenetres_x attendre <texte> <secondes>   exit 0 once shown, 1 at the timeout
 //   fenetres_x absente <texte> <secondes>    exit 0 once none is shown
+//   fenetres_x peinte <texte> <secondes>     exit 0 once shown and painted: its pixels, read back
+//                                            from the server, hold a drawn window's many colours
 //   fenetres_x fermer <texte> <secondes>     asks until none is shown: exit 0, 1 at the timeout
 //   fenetres_x gestionnaire <secondes>       exit 0 once a window manager runs, 1 at the timeout
 //   fenetres_x etat <texte>                  the first such window as the window manager shows it:
@@ -26,6 +28,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unordered_set>
 #include <thread>
 #include <vector>
 
@@ -170,6 +173,42 @@ bool attendre(xcb_connection_t *c, xcb_window_t racine, const char *texte, doubl
     }
 }
 
+// A window that is mapped but not painted yet shows one colour, or what lay
+// below it; a drawn one, its texts' smoothed edges and its pictures.
+constexpr size_t CouleursPeinte = 16;
+
+bool peinte(xcb_connection_t *c, const Fenetre &f)
+{
+    xcb_get_image_reply_t *image = xcb_get_image_reply(
+        c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, f.id, 0, 0, uint16_t(f.largeur), uint16_t(f.hauteur), ~0u),
+        nullptr);
+    if (!image)
+        return false;
+    std::unordered_set<uint32_t> couleurs;
+    if (image->depth >= 24) {
+        const auto *pixels = reinterpret_cast<const uint32_t *>(xcb_get_image_data(image));
+        const size_t n = size_t(xcb_get_image_data_length(image)) / 4;
+        for (size_t i = 0; i < n && couleurs.size() < CouleursPeinte; ++i)
+            couleurs.insert(pixels[i] & 0xffffff);
+    }
+    std::free(image);
+    return couleurs.size() >= CouleursPeinte;
+}
+
+bool attendrePeinte(xcb_connection_t *c, xcb_window_t racine, const char *texte, double secondes)
+{
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::duration<double>(secondes);
+    for (;;) {
+        const std::vector<Fenetre> liste = fenetres(c, racine);
+        const Fenetre *f = trouver(liste, texte);
+        if (f && peinte(c, *f))
+            return true;
+        if (std::chrono::steady_clock::now() > fin)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
 bool fermer(xcb_connection_t *c, xcb_window_t racine, const char *texte)
 {
     const xcb_atom_t protocoles = AtomeX(c, "WM_PROTOCOLS"), suppression = AtomeX(c, "WM_DELETE_WINDOW");
@@ -196,7 +235,7 @@ bool fermer(xcb_connection_t *c, xcb_window_t racine, const char *texte)
 int main(int argc, char **argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s liste | attendre T S | absente T S | fermer T S | gestionnaire S | etat T | restaurer T\n",
+        std::fprintf(stderr, "usage: %s liste | attendre T S | absente T S | peinte T S | fermer T S | gestionnaire S | etat T | restaurer T\n",
                      argv[0]);
         return 2;
     }
@@ -220,6 +259,8 @@ int main(int argc, char **argv)
         resultat = 0;
     } else if ((commande == "attendre" || commande == "absente") && argc == 4) {
         resultat = attendre(c, racine, argv[2], std::atof(argv[3]), commande == "attendre") ? 0 : 1;
+    } else if (commande == "peinte" && argc == 4) {
+        resultat = attendrePeinte(c, racine, argv[2], std::atof(argv[3])) ? 0 : 1;
     } else if (commande == "gestionnaire" && argc == 3) {
         const auto fin = std::chrono::steady_clock::now() + std::chrono::duration<double>(std::atof(argv[2]));
         resultat = 1;
