@@ -148,7 +148,7 @@ QImage overlay(int repere, int vue, const QList<QImage> &images)
         QPointF vecteur;
         double versSpectateur;
         int indice;
-        QList<QPointF> places; // where its letter may go, the first clear one taken
+        QList<QPointF> places; // where its letter may go, in order of preference
     };
     QList<Axe> axes;
     for (int i = 0; i < 3; ++i) {
