@@ -5,9 +5,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
+#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPalette>
 #include <QtMath>
 
 namespace programme {
@@ -95,11 +97,14 @@ QImage bandeau()
 
 namespace {
 
-// The ground shared by both programs' logos, on a grid of 100.
+// The ground shared by both programs' logos, on a grid of 100. Without
+// transparency (the about box's JPEG) the corners round the tile are the face
+// of the dialog the logo is shown on: Qt's own palette, which the programs use
+// as they set none.
 void commencerLogo(QImage &image, QPainter &p, int cote, bool fondTransparent, QColor debut, QColor fin)
 {
     image = QImage(cote, cote, fondTransparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    image.fill(fondTransparent ? QColor(Qt::transparent) : QColor(Qt::white));
+    image.fill(fondTransparent ? QColor(Qt::transparent) : QGuiApplication::palette().color(QPalette::Window));
     p.begin(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);

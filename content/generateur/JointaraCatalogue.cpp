@@ -150,11 +150,11 @@ QList<Entree> catalogue()
             case Genre::pivot:
             case Genre::helicoidale:
             case Genre::pivotGlissant:
-            case Genre::lineaireAnnulaire: e.axe = axeX; break;
-            case Genre::spheriqueADoigt:
-                // Which of the three rotations the finger stops: the one about the joint's own x.
-                e.axe = axeX + QStringLiteral(", dont le doigt bloque la rotation");
-                break;
+            case Genre::lineaireAnnulaire:
+            // The axis of a sphérique à doigt is the one about which its finger
+            // stops the turn (the joint's own x), as teachers name it; the
+            // table beside it shows that this rotation is the blocked one.
+            case Genre::spheriqueADoigt: e.axe = axeX; break;
             case Genre::appuiPlan:
             case Genre::ponctuelle: e.normale = axeY; break;
             case Genre::lineaireRectiligne:

@@ -5,9 +5,11 @@
 #include "JointaraRendu.h"
 
 #include <QFont>
-#include <QFontMetricsF>
+#include <QMap>
 #include <QPainter>
 #include <QtMath>
+
+#include <array>
 
 namespace jointara {
 
@@ -83,7 +85,57 @@ QImage image(Genre genre, int vue)
     return resultat.convertToFormat(QImage::Format_RGB888);
 }
 
-QImage overlay(int repere, int vue)
+namespace {
+
+// Room kept round a letter, free of the parts and of the frame's other strokes.
+constexpr int margeLettre = 2;
+
+QRectF cadreLettre(QPointF place)
+{
+    return QRectF(place.x() - 8, place.y() - 8, 16, 16);
+}
+
+// The pixels a letter covers when drawn centred on `place`, those falling off
+// the picture included (drawn on a wider ground, so that none is lost).
+QList<QPoint> pixelsLettre(const QFont &police, const QString &lettre, QPointF place)
+{
+    constexpr int bord = 16;
+    QImage essai(tailleImage + 2 * bord, tailleImage + 2 * bord, QImage::Format_RGB888);
+    essai.fill(Qt::white);
+    QPainter p(&essai);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    p.setFont(police);
+    p.setPen(Qt::black);
+    p.drawText(cadreLettre(place + QPointF(bord, bord)), Qt::AlignCenter, lettre);
+    p.end();
+    QList<QPoint> pixels;
+    for (int y = 0; y < essai.height(); ++y)
+        for (int x = 0; x < essai.width(); ++x)
+            if (essai.pixelColor(x, y) != QColor(Qt::white))
+                pixels.append(QPoint(x - bord, y - bord));
+    return pixels;
+}
+
+// How many of the pictures a letter there would touch, parts within its margin
+// counted; -1 where it would leave the picture or touch what the overlay draws.
+int piecesTouchees(const QList<QPoint> &pixels, const QImage &overlay, const QList<QImage> &images)
+{
+    QList<bool> touchees(images.size(), false);
+    for (const QPoint &pixel : pixels)
+        for (int dy = -margeLettre; dy <= margeLettre; ++dy)
+            for (int dx = -margeLettre; dx <= margeLettre; ++dx) {
+                const QPoint q = pixel + QPoint(dx, dy);
+                if (!overlay.rect().contains(q) || overlay.pixelColor(q) != couleurTransparente)
+                    return -1;
+                for (qsizetype k = 0; k < images.size(); ++k)
+                    touchees[k] = touchees[k] || images[k].pixelColor(q) != QColor(Qt::white);
+            }
+    return int(touchees.count(true));
+}
+
+} // namespace
+
+QImage overlay(int repere, int vue, const QList<QImage> &images)
 {
     QImage image(tailleImage, tailleImage, QImage::Format_RGB888);
     image.fill(couleurTransparente);
@@ -96,6 +148,7 @@ QImage overlay(int repere, int vue)
         QPointF vecteur;
         double versSpectateur;
         int indice;
+        QList<QPointF> places; // where its letter may go, in order of preference
     };
     QList<Axe> axes;
     for (int i = 0; i < 3; ++i) {
@@ -104,7 +157,9 @@ QImage overlay(int repere, int vue)
         QVector3D e(propre == QLatin1String("x"), propre == QLatin1String("y"), propre == QLatin1String("z"));
         e *= float(sensAxe(lettre, repere));
         axes.append({QPointF(QVector3D::dotProduct(e, v.droite), -QVector3D::dotProduct(e, v.haut)) * longueur,
-                     QVector3D::dotProduct(e, v.versSpectateur), i});
+                     QVector3D::dotProduct(e, v.versSpectateur),
+                     i,
+                     {}});
     }
     // The frame sits in the bottom-left corner, its letters clear of the picture's edge.
     const QPointF decalageBout(-16, 14); // the letter of an axis square to the view, clear of its mark
@@ -123,15 +178,16 @@ QImage overlay(int repere, int vue)
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, false);
     p.setFont(policeLettres(13));
-    for (const Axe &a : axes) {
+    for (Axe &a : axes) {
         const QColor c = couleursAxes[a.indice];
-        const QString lettre = QString(QLatin1Char(char('X' + a.indice)));
         const double l = std::hypot(a.vecteur.x(), a.vecteur.y());
-        QPointF placeLettre;
         if (l > longueur * 0.3) {
             const QPointF bout = origine + a.vecteur;
             fleche(p, origine, bout, c);
-            placeLettre = bout + a.vecteur / l * 9;
+            // Beyond the arrow's tip; where a part lies there, beside the tip on
+            // either side of the arrow.
+            const QPointF u = a.vecteur / l, n(-u.y(), u.x());
+            a.places = {bout + u * 9, bout - u * 4 + n * 11, bout - u * 4 - n * 11};
         } else {
             // Square to the view: a dot when the axis comes toward the viewer, a
             // cross when it goes away.
@@ -146,17 +202,35 @@ QImage overlay(int repere, int vue)
                 p.drawLine(origine + QPointF(-4, -4), origine + QPointF(4, 4));
                 p.drawLine(origine + QPointF(-4, 4), origine + QPointF(4, -4));
             }
-            placeLettre = origine + decalageBout;
-            const QRectF marque(origine - QPointF(7, 7), QSizeF(14, 14));
-            const QRectF texte = QFontMetricsF(p.font())
-                                     .boundingRect(QRectF(placeLettre.x() - 8, placeLettre.y() - 8, 16, 16),
-                                                   Qt::AlignCenter, lettre);
-            if (texte.intersects(marque))
-                throw ErreurGeneration(
-                    QStringLiteral("Repère %1 : la lettre %2 couvre la marque de son axe").arg(repere).arg(lettre));
+            a.places = {origine + decalageBout, origine + QPointF(decalageBout.x(), -decalageBout.y())};
         }
-        p.setPen(c);
-        p.drawText(QRectF(placeLettre.x() - 8, placeLettre.y() - 8, 16, 16), Qt::AlignCenter, lettre);
+    }
+    // The letters once every stroke is drawn, so that none lies on another axis;
+    // each at the place that falls on the fewest of the joints drawn in this
+    // frame, and ringed with white, so that it reads where a part lies under it.
+    for (const Axe &a : axes) {
+        const QString lettre = QString(QLatin1Char(char('X' + a.indice)));
+        int meilleure = -1, touchees = -1;
+        for (int k = 0; k < a.places.size(); ++k) {
+            const int n = piecesTouchees(pixelsLettre(p.font(), lettre, a.places[k]), image, images);
+            if (n >= 0 && (touchees < 0 || n < touchees)) {
+                meilleure = k;
+                touchees = n;
+            }
+        }
+        if (meilleure < 0)
+            throw ErreurGeneration(QStringLiteral("Repère %1, vue %2 : la lettre %3 n'a pas de place dans l'image, "
+                                                  "à l'écart des autres axes")
+                                       .arg(repere)
+                                       .arg(vue)
+                                       .arg(lettre));
+        const QRectF cadre = cadreLettre(a.places[meilleure]);
+        p.setPen(Qt::white);
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                p.drawText(cadre.translated(dx, dy), Qt::AlignCenter, lettre);
+        p.setPen(couleursAxes[a.indice]);
+        p.drawText(cadre, Qt::AlignCenter, lettre);
     }
     p.end();
     if (image.pixelColor(0, tailleImage - 1) != couleurTransparente)
@@ -169,16 +243,28 @@ void ecrireImages(const QString &dossierRessource)
     static const char *const suffixes[4] = {"-3d1.bmp", "-2d1.bmp", "-2d2.bmp", "-2d3.bmp"};
     QList<Genre> genres = genresNormalises();
     genres.append(Genre::nonNormalisee);
+    QMap<Genre, std::array<QImage, 4>> images;
     for (Genre genre : genres)
-        for (int vue = 0; vue < 4; ++vue)
-            enregistrerBmp(image(genre, vue),
+        for (int vue = 0; vue < 4; ++vue) {
+            images[genre][size_t(vue)] = image(genre, vue);
+            enregistrerBmp(images[genre][size_t(vue)],
                            dossierRessource + QLatin1Char('/') + nomGenre(genre) + QLatin1String(suffixes[vue]));
+        }
+    const QList<Entree> entrees = catalogue();
     for (int repere = 1; repere <= 6; ++repere) {
-        enregistrerBmp(overlay(repere, 0),
-                       dossierRessource + QStringLiteral("/repere3d%1").arg(repere) + QStringLiteral("1.bmp"));
-        for (int vue = 1; vue <= 3; ++vue)
-            enregistrerBmp(overlay(repere, vue),
-                           dossierRessource + QStringLiteral("/repere2d%1%2.bmp").arg(repere).arg(vue));
+        // An overlay is laid over the pictures of every joint drawn in its frame.
+        QList<Genre> dansCeRepere;
+        for (const Entree &e : entrees)
+            if (e.repere == repere && !dansCeRepere.contains(e.genre))
+                dansCeRepere.append(e.genre);
+        for (int vue = 0; vue < 4; ++vue) {
+            QList<QImage> dessous;
+            for (Genre genre : dansCeRepere)
+                dessous.append(images[genre][size_t(vue)]);
+            const QString nom = vue == 0 ? QStringLiteral("/repere3d%1").arg(repere) + QStringLiteral("1.bmp")
+                                         : QStringLiteral("/repere2d%1%2.bmp").arg(repere).arg(vue);
+            enregistrerBmp(overlay(repere, vue, dessous), dossierRessource + nom);
+        }
     }
 }
 

@@ -64,6 +64,37 @@ private slots:
         QVERIFY(box->OKButton->isDefault());
     }
 
+    // The logo's corners, round its rounded tile, are the dialog's own face: no
+    // white square shows on the grey box.
+    void logo_sans_coins_blancs_data() { legendes_data(); }
+    void logo_sans_coins_blancs()
+    {
+        QFETCH(bool, parDefaut);
+        QFETCH(QString, logiciel);
+        QFETCH(QString, version);
+        const std::unique_ptr<TAboutBox> box(parDefaut ? new TAboutBox() : new TAboutBox(nullptr, logiciel, version));
+        QVERIFY(!box->ProgramIcon->Picture().isNull());
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        const QImage vue = box->grab().toImage();
+        const QColor face = box->palette().color(QPalette::Window);
+        const QRect logo = box->ProgramIcon->DestRect().translated(box->ProgramIcon->mapTo(box.get(), QPoint(0, 0)));
+        QVERIFY(logo.width() > 0 && logo.height() > 0);
+        // Beside the logo, the panel shows the face.
+        QCOMPARE(vue.pixelColor(logo.left() - 2, logo.center().y()), face);
+        for (const QPoint coin : {logo.topLeft(), logo.topRight(), logo.bottomLeft(), logo.bottomRight()}) {
+            const QColor c = vue.pixelColor(coin);
+            // The JPEG's rounding, no more.
+            const int ecart = std::max(
+                {std::abs(c.red() - face.red()), std::abs(c.green() - face.green()), std::abs(c.blue() - face.blue())});
+            QVERIFY2(ecart <= 6, qPrintable(QStringLiteral("%1 au coin %2, %3 : %4 au lieu de %5")
+                                                .arg(logiciel)
+                                                .arg(coin.x())
+                                                .arg(coin.y())
+                                                .arg(c.name(), face.name())));
+        }
+    }
+
     // A dialog's title bar: a close box and no minimise or maximise buttons,
     // the flags being the box's own (Qt adds its defaults to a window that
     // does not customise them).

@@ -3,13 +3,14 @@
 // plan with its overlays, a clip playing, and a sheet of every entry's pictures
 // with their overlays. A clip that plays changes its frame within a second.
 
-#include "joints/LecteurClip.h"
+#include "commun/demarrage/About.h"
 #include "joints/Aide.h"
+#include "joints/LecteurClip.h"
+#include "platform/Application.h"
 #include "platform/Dialogues.h"
 #include "platform/TBitBtn.h"
 #include "platform/TImage.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QPainter>
@@ -79,6 +80,24 @@ private slots:
         photographier(f.get(), QStringLiteral("jointara_appui_plan.png"));
     }
 
+    // The two rotations of a sphérique à doigt: its name and axis in the left column.
+    void spherique_a_doigt()
+    {
+        cliquer(f->BoutonRy);
+        cliquer(f->BoutonRz);
+        QCOMPARE(f->LabelLiaison->text(), QStringLiteral("Liaison sphérique à doigt"));
+        QCOMPARE(f->LabelAxe->text(), QStringLiteral("d'axe (O, x)"));
+        photographier(f.get(), QStringLiteral("jointara_spherique_a_doigt.png"));
+    }
+
+    void a_propos()
+    {
+        TAboutBox box(nullptr, QStringLiteral("Jointara"), QStringLiteral("2.3"));
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        photographier(&box, QStringLiteral("jointara_a_propos.png"));
+    }
+
     void clip_qui_joue()
     {
         cliquer(f->BoutonTx);
@@ -132,9 +151,11 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    // As Jointara starts, so that the photographs can be taken under X too.
+    // As Jointara starts, with its fonts, so that the photographs can be taken
+    // under X too and show what the pupil sees.
+    Application::PreparerEnvironnement();
     TMediaPlayer::PreparerEnvironnement();
-    QApplication application(argc, argv);
+    Application application(argc, argv);
     TestCaptureJointara test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -2,13 +2,18 @@
 // state of the table, every picture and overlay there in 24 bits at 144 x 144,
 // and the clips of exactly the free motions of each standard joint.
 
+#include "joints/Aide.h"
 #include "joints/LiaisonsAide.h"
+#include "platform/Application.h"
 #include "platform/Bitmap.h"
+#include "platform/Dialogues.h"
 #include "platform/IniFile.h"
+#include "platform/TBitBtn.h"
 #include "tests/support/SupportTests.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
@@ -70,9 +75,9 @@ private slots:
         QCOMPARE(etats.size(), 67);
     }
 
-    // A sphérique à doigt leaves two of the three rotations free: its axis line
-    // names the one the finger stops, the rotation its code blocks.
-    void spherique_a_doigt_dit_la_rotation_bloquee()
+    // A sphérique à doigt leaves two of the three rotations free: its axis is
+    // the one about which the finger stops the turn, the rotation its code blocks.
+    void spherique_a_doigt_d_axe_la_rotation_bloquee()
     {
         const IniFile ini(R + QStringLiteral("liaisons.ini"));
         int vues = 0;
@@ -85,10 +90,50 @@ private slots:
             QCOMPARE(dl.left(3), QStringLiteral("000"));
             QCOMPARE(dl.count(QLatin1Char('1')), 2);
             const QString bloquee(QLatin1Char(char('x' + dl.indexOf(QLatin1Char('0'), 3) - 3)));
-            QCOMPARE(ini.ReadString(s, QStringLiteral("Axe"), QString()),
-                     QStringLiteral("(O, %1), dont le doigt bloque la rotation").arg(bloquee));
+            QCOMPARE(ini.ReadString(s, QStringLiteral("Axe"), QString()), QStringLiteral("(O, %1)").arg(bloquee));
         }
         QCOMPARE(vues, 3);
+    }
+
+    // Every entry as the pupil reaches it in the window: its lines stand on one
+    // line each, at the window's font, inside the left column's frame (the column
+    // clips what runs further).
+    void lignes_dans_la_colonne()
+    {
+        DialoguesScript script;
+        TFormAide aide(QStringLiteral(DOSSIER_JOINTARA) + QLatin1Char('/'));
+        QVERIFY(script.Journal().isEmpty());
+        aide.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&aide));
+        const int bord = aide.PanelFond->contentsRect().right();
+        const QList<Entree> entrees = lire();
+        for (int i = 1; i <= NombreLiaisons; ++i) {
+            const Entree &e = entrees[i - 1];
+            aide.AfficherInitialisation();
+            for (int k = 0; k < 6; ++k)
+                if (e.dl[k] == QLatin1Char('1'))
+                    QTest::mouseClick(aide.Boutons()[size_t(k)], Qt::LeftButton);
+            if (e.nbr == 1 && CodeSpecial(e.dl))
+                QTest::mouseClick(aide.PanelDl, Qt::LeftButton);
+            QCOMPARE(aide.TrouverLaLiaison(), i);
+            int lignes = 0;
+            for (QLabel *l : {aide.LabelLiaison, aide.LabelAxe, aide.LabelNormale, aide.LabelArete}) {
+                if (!l->isVisible())
+                    continue;
+                ++lignes;
+                QCOMPARE(l->font(), aide.font());
+                const int largeur = l->fontMetrics().horizontalAdvance(l->text());
+                const QString message = QStringLiteral("%1 : \"%2\", %3 pixels pour %4")
+                                            .arg(i)
+                                            .arg(l->text())
+                                            .arg(largeur)
+                                            .arg(bord + 1 - l->x());
+                QVERIFY2(l->x() + largeur - 1 <= bord, qPrintable(message));
+                QVERIFY2(l->geometry().right() <= bord, qPrintable(message));
+                QVERIFY2(!l->wordWrap() && l->height() < 2 * l->fontMetrics().lineSpacing(), qPrintable(message));
+            }
+            QVERIFY(lignes >= 1);
+        }
     }
 
     void joints_normalises_data()
@@ -187,5 +232,12 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestContenuJointara)
+// With the programs' application, whose font substitutions give the window's
+// texts the widths the pupil sees.
+int main(int argc, char **argv)
+{
+    Application application(argc, argv);
+    TestContenuJointara test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_contenu_jointara.moc"
