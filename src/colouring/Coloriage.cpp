@@ -6,6 +6,8 @@
 #include "colouring/CouleurListBox.h"
 #include "colouring/ModesColoriage.h"
 #include "colouring/Zoom.h"
+#include "commun/FenetreExercice.h"
+#include "commun/FichierExiste.h"
 #include "platform/FenetreMaximisee.h"
 #include "platform/Shell.h"
 #include "platform/TImage.h"
@@ -116,12 +118,16 @@ void TFormColoriage::MenuZoomClick()
 
 void TFormColoriage::MenuPdfClick()
 {
-    OuvrirDocument(FichierPdf);
+    OuvrirFichierPdf(FichierPdf, m_dossierProgramme);
 }
 
 void TFormColoriage::MenuAideClick()
 {
-    OuvrirDocument(FichierAide);
+    // The help document is named by the condition file: nothing that lies
+    // outside the installation, once its ".." and links are resolved, reaches
+    // the desktop; such a document is missing, and a missing one opens nothing.
+    if (DansLInstallation(FichierAide, m_dossierProgramme))
+        OuvrirDocument(FichierAide);
 }
 
 void TFormColoriage::MenuFermerClick()

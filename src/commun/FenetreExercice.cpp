@@ -1,5 +1,7 @@
 #include "commun/FenetreExercice.h"
 
+#include "commun/FichierExiste.h"
+
 #include "platform/Couleur.h"
 #include "platform/IniFile.h"
 #include "platform/Shell.h"
@@ -40,7 +42,13 @@ QString CheminPlanPdf(const QString &dossierExercice)
     return dossierExercice + QStringLiteral("plan.pdf");
 }
 
-void OuvrirPlanPdf(const QString &dossierExercice)
+void OuvrirPlanPdf(const QString &dossierExercice, const QString &dossierProgramme)
 {
-    OuvrirDocument(CheminPlanPdf(dossierExercice));
+    OuvrirFichierPdf(CheminPlanPdf(dossierExercice), dossierProgramme);
+}
+
+void OuvrirFichierPdf(const QString &cheminPdf, const QString &dossierProgramme)
+{
+    if (FichierExiste(cheminPdf, dossierProgramme))
+        OuvrirDocument(cheminPdf);
 }

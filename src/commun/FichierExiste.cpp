@@ -1,13 +1,15 @@
 #include "commun/FichierExiste.h"
 
+#include "platform/CheminReel.h"
+
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
 
-// True when `chemin` is `dossier` itself or lies below it (both without a
-// trailing separator).
-bool dessous(const QString &chemin, const QString &dossier)
+// True when `chemin` is `dossier` itself or lies below it (both cleaned, without
+// a trailing separator), as written, without looking at the disk.
+bool ecritDessous(const QString &chemin, const QString &dossier)
 {
     if (dossier.isEmpty())
         return false;
@@ -31,19 +33,29 @@ bool FichierExiste(const QString &chemin, const QString &dossierProgramme)
     const QString reel = info.canonicalFilePath();
     if (reel.isEmpty())
         return false;
-    const QString installation = QFileInfo(dossierProgramme).canonicalFilePath();
-    if (dessous(reel, installation))
+    if (MeneDansLeDossier(reel, dossierProgramme))
         return true;
     // Out of the installation: only a plain file outside it, reached through no
     // link of the installation, is fine. A path written below the installation
     // (as given, or once the folders above the file are resolved) that leads out
     // went through a link.
     if (!dossierProgramme.isEmpty() &&
-        dessous(QDir::cleanPath(info.absoluteFilePath()), QDir::cleanPath(QFileInfo(dossierProgramme).absoluteFilePath())))
+        ecritDessous(QDir::cleanPath(info.absoluteFilePath()),
+                     QDir::cleanPath(QFileInfo(dossierProgramme).absoluteFilePath())))
         return false;
     const QString dossierReel = QFileInfo(info.absolutePath()).canonicalFilePath();
-    if (dessous(dossierReel, installation))
+    if (MeneDansLeDossier(dossierReel, dossierProgramme))
         return false;
     // Not when the file itself is a link.
     return reel == QDir(dossierReel).filePath(info.fileName());
+}
+
+bool DansLInstallation(const QString &chemin, const QString &dossierProgramme)
+{
+    return MeneDansLeDossier(chemin, dossierProgramme);
+}
+
+bool FichierDeLInstallation(const QString &chemin, const QString &dossierProgramme)
+{
+    return QFileInfo(chemin).isFile() && MeneDansLeDossier(chemin, dossierProgramme);
 }

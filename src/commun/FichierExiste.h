@@ -16,3 +16,12 @@
 // stays inside is fine, and so is a plain file anywhere (the pupil's own graph
 // files). The pictures built into the programs (":/…") are files.
 bool FichierExiste(const QString &chemin, const QString &dossierProgramme);
+
+// For a path built from what a content file says (a help document's name, a
+// joint's name that its pictures and clips are named after): the text of the
+// file may hold "..", an absolute path or a link on the way, so the path counts
+// only where, all of these resolved, it leads inside the installation
+// `dossierProgramme`. Anywhere else it is missing, even when something is there.
+// DansLInstallation takes a file or a folder, FichierDeLInstallation a file only.
+bool DansLInstallation(const QString &chemin, const QString &dossierProgramme);
+bool FichierDeLInstallation(const QString &chemin, const QString &dossierProgramme);

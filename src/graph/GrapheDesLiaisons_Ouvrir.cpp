@@ -220,5 +220,5 @@ void TFormGrapheDesLiaisons::MenuFermerClick()
 
 void TFormGrapheDesLiaisons::MenuPdfClick()
 {
-    OuvrirPlanPdf(DossierExercice);
+    OuvrirPlanPdf(DossierExercice, m_dossierProgramme);
 }

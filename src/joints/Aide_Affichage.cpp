@@ -2,11 +2,11 @@
 // the clip of the chosen motion, played in a loop in PanelVideo.
 #include "joints/Aide.h"
 
+#include "commun/FichierExiste.h"
 #include "joints/LecteurClip.h"
 #include "platform/Nombres.h"
 #include "platform/TImage.h"
 
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -74,8 +74,9 @@ void TFormAide::RadioGroupVideoClick(QObject *)
     if (e < 1 || k < 0 || k > 5)
         return;
     const QString clip = Liaisons[size_t(e - 1)].Videos[size_t(k)];
-    // The file may have gone since the start: then nothing plays.
-    if (clip.isEmpty() || !QFileInfo(clip).isFile())
+    // The file may have gone since the start, or be a link leading out of the
+    // installation now: then nothing plays.
+    if (clip.isEmpty() || !FichierDeLInstallation(clip, m_dossierProgramme))
         return;
     MediaPlayer1->FileName = clip;
     MediaPlayer1->Open();

@@ -2,10 +2,10 @@
 // overlays of the six frames: read once, when the window is created.
 #include "joints/Aide.h"
 
+#include "commun/FichierExiste.h"
 #include "platform/Bitmap.h"
 #include "platform/IniFile.h"
 
-#include <QFileInfo>
 #include <QHash>
 
 void TFormAide::ListeLiaisonCreation()
@@ -14,12 +14,14 @@ void TFormAide::ListeLiaisonCreation()
     const IniFile ini(R + QStringLiteral("liaisons.ini"));
     // Entries sharing a name share its pictures: each file is read once, and the
     // entries hold the same bitmap (a copy is made only if one is changed).
+    // The name comes from the catalogue and may lead anywhere ("..", a link on
+    // the way): a picture or a clip found outside the installation is missing.
     QHash<QString, QImage> lus;
     auto charger = [&](const QString &chemin) {
         const auto trouve = lus.constFind(chemin);
         if (trouve != lus.cend())
             return *trouve;
-        const QImage image = ChargerBitmap(chemin);
+        const QImage image = ChargerBitmap(chemin, m_dossierProgramme);
         lus.insert(chemin, image);
         return image;
     };
@@ -40,7 +42,7 @@ void TFormAide::ListeLiaisonCreation()
         l.Bitmap2d3 = charger(R + l.Nom + QStringLiteral("-2d3.bmp"));
         for (int k = 1; k <= 6; ++k) {
             const QString chemin = CheminVideo(R, l.Nom, l.Repere, k);
-            l.Videos[size_t(k - 1)] = QFileInfo(chemin).isFile() ? chemin : QString();
+            l.Videos[size_t(k - 1)] = FichierDeLInstallation(chemin, m_dossierProgramme) ? chemin : QString();
         }
     }
 }
@@ -60,9 +62,11 @@ void TFormAide::RepereCreation()
     const QString R = m_dossierProgramme + QStringLiteral("ressource/");
     for (int r = 1; r <= NombreReperes; ++r) {
         TRepere &repere = Reperes[size_t(r - 1)];
-        repere.Bitmaps[0] = ChargerBitmap(R + QStringLiteral("repere3d%1").arg(r) + QStringLiteral("1.bmp"));
+        repere.Bitmaps[0] = ChargerBitmap(R + QStringLiteral("repere3d%1").arg(r) + QStringLiteral("1.bmp"),
+                                          m_dossierProgramme);
         for (int v = 1; v <= 3; ++v)
-            repere.Bitmaps[size_t(v)] = ChargerBitmap(R + QStringLiteral("repere2d%1%2.bmp").arg(r).arg(v));
+            repere.Bitmaps[size_t(v)] =
+                ChargerBitmap(R + QStringLiteral("repere2d%1%2.bmp").arg(r).arg(v), m_dossierProgramme);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/Bitmap.h"
 
+#include "platform/CheminReel.h"
 #include "platform/ErreurPlateforme.h"
 
 #include <QFile>
@@ -71,6 +72,11 @@ QString defautEnteteBmp(const QString &chemin)
     return {};
 }
 
+ErreurPlateforme imageIntrouvable(const QString &chemin)
+{
+    return ErreurPlateforme(QStringLiteral("Le fichier image \"%1\" est introuvable.").arg(chemin));
+}
+
 } // namespace
 
 QImage En24Bits(const QImage &image)
@@ -80,10 +86,17 @@ QImage En24Bits(const QImage &image)
     return image.convertToFormat(QImage::Format_RGB888);
 }
 
+QImage ChargerBitmap(const QString &chemin, const QString &dossier)
+{
+    if (!MeneDansLeDossier(chemin, dossier))
+        throw imageIntrouvable(chemin);
+    return ChargerBitmap(chemin);
+}
+
 QImage ChargerBitmap(const QString &chemin)
 {
     if (!QFileInfo(chemin).isFile())
-        throw ErreurPlateforme(QStringLiteral("Le fichier image \"%1\" est introuvable.").arg(chemin));
+        throw imageIntrouvable(chemin);
     const QString defaut = defautEnteteBmp(chemin);
     if (!defaut.isEmpty())
         throw ErreurPlateforme(QStringLiteral("Le fichier image \"%1\" ne peut pas être lu : %2").arg(chemin, defaut));

@@ -13,6 +13,9 @@ QImage En24Bits(const QImage &image);
 // Reads a picture (BMP, JPEG, … recognised by its content) and gives it in 24 bits.
 // A missing, unreadable or damaged file throws ErreurPlateforme naming the file.
 QImage ChargerBitmap(const QString &chemin);
+// The same for a picture that must lie in `dossier`: one that, its links and ".."
+// resolved, lies outside is missing, with the same error.
+QImage ChargerBitmap(const QString &chemin, const QString &dossier);
 
 // Writes the picture as a 24-bit BMP file. The file is replaced only once it is
 // completely written; a failure throws ErreurPlateforme naming the file and leaves

@@ -80,6 +80,7 @@ void TFormPresentation::Ouvrir(const QString &FileName)
     }
 
     DossierExercice = F;
+    m_installation = installation;
     NbPieces = combien;
     TabZone = zones;
     MenuPdf->setVisible(pdfVisible);

@@ -3,9 +3,12 @@
 // own open command and the Loupe.
 
 #include "FixtureColoriage.h"
+#include "tests/support/BureauTemoin.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 using namespace fixture;
 
@@ -244,6 +247,46 @@ private slots:
         if (aideVisible) // a hidden entry is never enabled in Qt
             QCOMPARE(f->MenuAide->isEnabled(), aideActive);
         QCOMPARE(f->FichierAideCourant(), e.Dossier("p") + aide);
+    }
+
+    // The help entry hands the desktop the document that the condition file
+    // names below "aide/" only where it really lies in the installation.
+    void aide_remise_au_bureau_data()
+    {
+        QTest::addColumn<QString>("cle");    // the key's line; "{A}" the folder outside
+        QTest::addColumn<QString>("remise"); // below the exercise folder; empty: nothing
+        QTest::newRow("document de l'aide") << "Adresse=aide.html" << "aide/aide.html";
+        QTest::newRow("sans Adresse : le dossier de l'aide") << "" << "aide/";
+        QTest::newRow("document absent") << "Adresse=absent.html" << "";
+        QTest::newRow(".. resté dedans") << "Adresse=../plan.pdf" << "aide/../plan.pdf";
+        QTest::newRow(".. qui sort") << "Adresse=../../../../../../../../etc/passwd" << "";
+        QTest::newRow("chemin absolu hors de l'installation") << "Adresse={A}/secret.html" << "";
+        QTest::newRow("lien qui sort") << "Adresse=lien.html" << "";
+        QTest::newRow("adresse https") << "Adresse=https://www.example.org/aide.html" << "";
+        QTest::newRow("adresse http") << "Adresse=http://www.example.org/aide.html" << "";
+        QTest::newRow("adresse file:") << "Adresse=file://{A}/secret.html" << "";
+    }
+    void aide_remise_au_bureau()
+    {
+        QFETCH(QString, cle);
+        QFETCH(QString, remise);
+        QTemporaryDir ailleurs;
+        ecrireTexte(ailleurs.filePath("secret.html"), "<p>secret</p>");
+        Exercice e(2, {"10", "01"},
+                   "[MENU AIDE]\r\nErreur=0\r\n" + QString(cle).replace("{A}", ailleurs.path()) + "\r\n");
+        const QString F = e.Dossier("p");
+        ecrireTexte(F + "aide/aide.html", "<p>aide</p>");
+        ecrireTexte(F + "plan.pdf", "%PDF");
+        QVERIFY(QFile::link(ailleurs.filePath("secret.html"), F + "aide/lien.html"));
+        Fenetre f(e.Racine());
+        DialoguesScript script;
+        f->Ouvrir(e.Sch(), "p");
+        QVERIFY(f->MenuAide->isEnabled());
+        BureauTemoin bureau;
+        f->MenuAide->trigger();
+        const QList<QUrl> attendues{QUrl::fromLocalFile(QFileInfo(F + remise).absoluteFilePath())};
+        QCOMPARE(bureau.adresses, remise.isEmpty() ? QList<QUrl>{} : attendues);
+        QCOMPARE(script.Textes(), QStringList());
     }
 
     void comptes_negatifs_valent_zero()

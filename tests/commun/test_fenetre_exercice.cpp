@@ -1,8 +1,11 @@
 #include "commun/FenetreExercice.h"
 
 #include "platform/IniFile.h"
+#include "tests/support/BureauTemoin.h"
 #include "tests/support/SupportTests.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,6 +35,38 @@ private slots:
     void chemin_du_plan()
     {
         QCOMPARE(CheminPlanPdf(QStringLiteral("/exercices/pompe/")), QStringLiteral("/exercices/pompe/plan.pdf"));
+    }
+    // The drawing reaches the desktop only when it is a file that no link leads
+    // out of the installation; the pupil's own exercise outside it opens too.
+    void plan_pdf_remis_au_bureau_data()
+    {
+        QTest::addColumn<QString>("cible"); // what plan.pdf is: "fichier", "lien dehors", "absent"
+        QTest::addColumn<bool>("dansLInstallation");
+        QTest::addColumn<bool>("remis");
+        QTest::newRow("fichier") << "fichier" << true << true;
+        QTest::newRow("absent") << "absent" << true << false;
+        QTest::newRow("lien qui sort") << "lien dehors" << true << false;
+        QTest::newRow("exercice hors de l'installation") << "fichier" << false << true;
+    }
+    void plan_pdf_remis_au_bureau()
+    {
+        QFETCH(QString, cible);
+        QFETCH(bool, dansLInstallation);
+        QFETCH(bool, remis);
+        QTemporaryDir installation, ailleurs;
+        const QString programme = installation.path() + QLatin1Char('/');
+        const QString exercice = (dansLInstallation ? programme : ailleurs.path() + QLatin1Char('/')) +
+                                 QStringLiteral("Meca/coloriage_p/");
+        support::ecrireTexte(ailleurs.filePath(QStringLiteral("secret.pdf")), QStringLiteral("%PDF"));
+        support::ecrireTexte(exercice + QStringLiteral("condition.inf"), QString());
+        if (cible == QLatin1String("fichier"))
+            support::ecrireTexte(exercice + QStringLiteral("plan.pdf"), QStringLiteral("%PDF"));
+        else if (cible == QLatin1String("lien dehors"))
+            QVERIFY(QFile::link(ailleurs.filePath(QStringLiteral("secret.pdf")), exercice + QStringLiteral("plan.pdf")));
+        support::BureauTemoin bureau;
+        OuvrirPlanPdf(exercice, programme);
+        const QList<QUrl> attendues{QUrl::fromLocalFile(QFileInfo(exercice + QStringLiteral("plan.pdf")).absoluteFilePath())};
+        QCOMPARE(bureau.adresses, remis ? attendues : QList<QUrl>{});
     }
     void police_de_11_pixels()
     {

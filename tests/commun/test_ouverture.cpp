@@ -112,6 +112,38 @@ private slots:
         QVERIFY(FichierExiste(d + QStringLiteral("/lien.inf"), d + QStringLiteral("/")));
         QVERIFY(!FichierExiste(d + QStringLiteral("/explication.htm"), d + QStringLiteral("/")));
     }
+    // A path built from what a content file says, written below the
+    // installation: it counts only where it really leads inside.
+    void cheminDuContenu_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<bool>("fichier"); // FichierDeLInstallation
+        QTest::addColumn<bool>("present"); // DansLInstallation: a file or a folder
+        const QString dehors = QStringLiteral("../") + QFileInfo(ailleurs.path()).fileName();
+        QTest::newRow("fichier") << "condition.inf" << true << true;
+        QTest::newRow("absent") << "absent.inf" << false << false;
+        QTest::newRow("dossier") << "sous/" << false << true;
+        QTest::newRow("l'installation elle-même") << "" << false << true;
+        QTest::newRow(".. resté dedans") << "sous/../condition.inf" << true << true;
+        QTest::newRow(".. qui sort") << "sous/../" + dehors + "/secret.inf" << false << false;
+        QTest::newRow(".. qui sort vers un dossier") << dehors + "/dossier" << false << false;
+        QTest::newRow(".. jusqu'à la racine") << "sous/../../../../../../../../etc/passwd" << false << false;
+        QTest::newRow("chemin absolu écrit dessous") << "/etc/passwd" << false << false;
+        QTest::newRow("lien qui sort") << "dehors.inf" << false << false;
+        QTest::newRow("dans un dossier-lien qui sort") << "presentation/secret.inf" << false << false;
+        QTest::newRow("lien resté dedans") << "lien.inf" << true << true;
+        QTest::newRow("dans un dossier-lien resté dedans") << "sous_lien/plan.bmp" << true << true;
+        QTest::newRow("adresse file:") << "file:///etc/passwd" << false << false;
+    }
+    void cheminDuContenu()
+    {
+        QFETCH(QString, nom);
+        QTEST(FichierDeLInstallation(d + nom, d), "fichier");
+        QTEST(DansLInstallation(d + nom, d), "present");
+        // A file outside, named as it is: not one of the installation.
+        QVERIFY(!FichierDeLInstallation(a + QStringLiteral("secret.inf"), d));
+    }
+
     void cheminVide()
     {
         // Not the current folder, nor anything in it.

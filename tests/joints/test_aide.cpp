@@ -10,7 +10,9 @@
 #include "platform/TImage.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -470,6 +472,96 @@ private slots:
         QVERIFY(script.Dernier().texte.contains(QStringLiteral("-3d1.bmp")));
         QCOMPARE(aide.Liaisons[0].NbrDl, -1);
         QVERIFY(aide.Liaisons[0].Nom.isEmpty());
+    }
+
+    // A name of the catalogue that leads out of the installation: its pictures
+    // and clips there are missing, as if they were not there at all.
+    void nom_hors_de_l_installation_data()
+    {
+        QTest::addColumn<QString>("nom");      // "{a}": the folder outside, from R; "{A}": the same, absolute
+        QTest::addColumn<QString>("fichiers"); // where the pictures and the clip are: "R", "R/sous", "ailleurs"
+        QTest::addColumn<QString>("lien");     // what R/lien leads to: "", "R/sous", "ailleurs"
+        QTest::addColumn<bool>("charge");
+        QTest::newRow("nom ordinaire") << "encastrement" << "R" << "" << true;
+        QTest::newRow(".. resté dedans") << "../ressource/encastrement" << "R" << "" << true;
+        QTest::newRow(".. qui sort") << "{a}/encastrement" << "ailleurs" << "" << false;
+        QTest::newRow("chemin absolu hors de l'installation") << "{A}/encastrement" << "ailleurs" << "" << false;
+        QTest::newRow("lien qui sort") << "lien/encastrement" << "ailleurs" << "ailleurs" << false;
+        QTest::newRow("lien resté dedans") << "lien/encastrement" << "R/sous" << "R/sous" << true;
+        QTest::newRow("adresse file:") << "file://{A}/encastrement" << "ailleurs" << "" << false;
+    }
+    void nom_hors_de_l_installation()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QString, fichiers);
+        QFETCH(QString, lien);
+        QFETCH(bool, charge);
+        QTemporaryDir installation, dehors;
+        const QString R = installation.path() + QStringLiteral("/ressource/");
+        const QString ailleurs = dehors.path() + QLatin1Char('/');
+        const auto dossier = [&](const QString &ou) { return ou == "ailleurs" ? ailleurs : ou == "R" ? R : R + "sous/"; };
+        QVERIFY(QDir().mkpath(R + "sous"));
+        nom.replace("{a}", "../../" + QFileInfo(dehors.path()).fileName()).replace("{A}", dehors.path());
+        QFile ini(R + "liaisons.ini");
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[Liaison1]\r\nDl=000000\r\nNbrDl=0\r\nNom=%1\r\nRepere=1\r\n").arg(nom).toUtf8());
+        ini.close();
+        for (const char *v : {"-3d1.bmp", "-2d1.bmp", "-2d2.bmp", "-2d3.bmp"}) {
+            ecrireImage(dossier(fichiers) + "encastrement" + v, Qt::green);
+            ecrireImage(R + v, Qt::gray); // the other entries' empty name
+        }
+        // A real clip: the player opens the catalogue's first clip ahead.
+        QVERIFY(QFile::copy(QStringLiteral(DOSSIER_JOINTARA) + "/ressource/pivot-Rx.avi",
+                            dossier(fichiers) + "encastrement-Tx.avi"));
+        for (int r = 1; r <= 6; ++r) {
+            ecrireImage(R + QStringLiteral("repere3d%1").arg(r) + "1.bmp", Qt::magenta);
+            for (int v = 1; v <= 3; ++v)
+                ecrireImage(R + QStringLiteral("repere2d%1%2.bmp").arg(r).arg(v), Qt::magenta);
+        }
+        if (!lien.isEmpty())
+            QVERIFY(QFile::link(dossier(lien), R + "lien"));
+
+        DialoguesScript script;
+        TFormAide aide(installation.path() + QLatin1Char('/'));
+        const TLiaison &l = aide.Liaisons[0];
+        if (charge) {
+            QCOMPARE(script.Textes(), QStringList());
+            QCOMPARE(l.Bitmap3d1.pixelColor(5, 5), QColor(Qt::green));
+            QCOMPARE(l.Videos[0], R + nom + "-Tx.avi");
+        } else {
+            // Missing: the picture's own error, once, and the loading stops there.
+            QCOMPARE(script.Textes(),
+                     QStringList{QStringLiteral("Le fichier image \"%1\" est introuvable.").arg(R + nom + "-3d1.bmp")});
+            QVERIFY(l.Bitmap3d1.isNull());
+            QVERIFY(l.Videos[0].isEmpty());
+        }
+    }
+
+    // A clip of the installation that is a link leading out of it is missing,
+    // at the start and when the pupil chooses it.
+    void clip_hors_de_l_installation()
+    {
+        ouvrir();
+        QTemporaryDir dehors;
+        const QString secret = dehors.filePath("secret.avi");
+        QVERIFY(QFile::copy(inst->R + "P-Rx.avi", secret));
+        // Entry 9's clip of Rz (its own axis y in frame 4).
+        QVERIFY(QFile::link(secret, inst->R + "Ar-Ry.avi"));
+        f.reset();
+        f = std::make_unique<TFormAide>(inst->prog());
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+        QVERIFY(f->Liaisons[8].Videos[5].isEmpty());
+        // Entry 7's clip of Rx made a link leading out after the start.
+        QVERIFY(!f->Liaisons[6].Videos[3].isEmpty());
+        QVERIFY(QFile::remove(inst->R + "P-Rz.avi"));
+        QVERIFY(QFile::link(secret, inst->R + "P-Rz.avi"));
+        cliquer(f->BoutonRx);
+        DialoguesScript script;
+        choisir(3);
+        QCOMPARE(f->ItemIndex(), 3);
+        QVERIFY(!f->MediaPlayer1->Ouvert());
+        QVERIFY(script.Journal().isEmpty());
     }
 
     void contenu_installe()
