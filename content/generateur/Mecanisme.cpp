@@ -278,14 +278,16 @@ void verifierMouvement(const Description &d)
             throw ErreurGeneration(QStringLiteral("%1 : la pièce %2 n'a pas de profondeur")
                                        .arg(d.dossier)
                                        .arg(d.pieces[forme.piece].numero));
+    auto enProfondeurCommune = [](const Profondeur &a, const Profondeur &b) {
+        return qMin(a.avant, b.avant) > qMax(a.arriere, b.arriere);
+    };
     QList<std::pair<int, int>> paires;
     for (int i = 0; i < f.size(); ++i)
         for (int j = i + 1; j < f.size(); ++j)
-            if (f[i].classe != f[j].classe &&
-                qMin(f[i].profondeur.avant, f[j].profondeur.avant) > qMax(f[i].profondeur.arriere, f[j].profondeur.arriere))
+            if (f[i].classe != f[j].classe && enProfondeurCommune(f[i].profondeur, f[j].profondeur))
                 paires.append({i, j});
-    // Half a degree of crank at a time: the rim of the largest part moves by less
-    // than a pixel between two steps.
+    // 720 steps a cycle: over a turn, a rim 90 pixels from the axis moves by less
+    // than a pixel from one step to the next.
     constexpr int pas = 720;
     constexpr double recouvrementTolere = 1; // square pixels, what rounding leaves between touching outlines
     for (int k = 0; k < pas; ++k) {
@@ -301,11 +303,12 @@ void verifierMouvement(const Description &d)
             if (!place[i].boundingRect().intersects(place[j].boundingRect()) || !place[i].intersects(place[j]))
                 continue;
             if (aire(place[i].intersected(place[j])) > recouvrementTolere)
-                throw ErreurGeneration(QStringLiteral("%1 : à la phase %2 du mouvement, la pièce %3 heurte la pièce %4")
-                                           .arg(d.dossier)
-                                           .arg(phase, 0, 'f', 3)
-                                           .arg(d.pieces[f[i].piece].numero)
-                                           .arg(d.pieces[f[j].piece].numero));
+                throw ErreurGeneration(
+                    QStringLiteral("%1 : à la phase %2 du mouvement, la pièce %3 heurte la pièce %4")
+                        .arg(d.dossier)
+                        .arg(phase, 0, 'f', 3)
+                        .arg(d.pieces[f[i].piece].numero)
+                        .arg(d.pieces[f[j].piece].numero));
         }
     }
 }

@@ -41,11 +41,13 @@ QPointF axePistonA(double angle)
     return {p.x() + std::sqrt(longueurBielle * longueurBielle - (O.y() - p.y()) * (O.y() - p.y())), O.y()};
 }
 
-const QPointF P = manetonA(angleDessin); // crank pin
+const QPointF P = manetonA(angleDessin);   // crank pin
 const QPointF Q = axePistonA(angleDessin); // piston pin
 // The handle, at the end of the crank's other arm, stands out from the arm's back
-// face toward the bearing; its grip is wider than the arm's end, which hides its middle.
-constexpr double rayonPoignee = 68, rayonBoutBras = 11, rayonPrise = 17;
+// face toward the bearing; its grip is wider than the arm's end, which hides its
+// middle. The arm is long enough to leave room for the fingers between the grip
+// and the bearing's boss (radius 46).
+constexpr double rayonPoignee = 90, rayonBoutBras = 11, rayonPrise = 17;
 const QPointF H(O.x() + rayonPoignee * std::cos(qDegreesToRadians(angleDessin + 180)),
                 O.y() - rayonPoignee * std::sin(qDegreesToRadians(angleDessin + 180)));
 
@@ -71,13 +73,13 @@ QList<QTransform> positions(double phase)
 // the drawing's pixels. The handle turns in the depth of the bearing's boss, clear
 // of it all round; the column holds the boss only behind the handle's end, with
 // room for the hand between them, so that nothing fixed stands in the handle's way.
-constexpr Profondeur coucheBielle{-10, 10};     // the rod and its bushes, about the cutting plane
-constexpr Profondeur coucheManivelle{-24, -12}; // the crank's arms, behind the rod
-constexpr Profondeur coucheManeton{-18, 10};    // pressed into the crank, through the rod's eye
+constexpr Profondeur coucheBielle{-10, 10};         // the rod and its bushes, about the cutting plane
+constexpr Profondeur coucheManivelle{-24, -12};     // the crank's arms, behind the rod
+constexpr Profondeur coucheManeton{-18, 10};        // pressed into the crank, through the rod's eye
 constexpr Profondeur colleretteCoussinet{-30, -24}; // the bush's collar, on which the crank's hub bears
-constexpr Profondeur couchePoignee{-114, -24};  // from the arm's back face
-constexpr Profondeur coucheMoyeu{-220, -30};    // the bearing's boss
-constexpr Profondeur coucheColonne{-220, -150}; // the column, from the back of the boss down to the base
+constexpr Profondeur couchePoignee{-114, -24};      // from the arm's back face
+constexpr Profondeur coucheMoyeu{-220, -30};        // the bearing's boss
+constexpr Profondeur coucheColonne{-220, -150};     // the column, from the back of the boss down to the base
 // The body as cut is taken through the whole depth of its base, which only
 // makes the check stricter; so are the parts of the piston through the bore's.
 constexpr Profondeur coucheCorpsCoupe{-230, 63};
@@ -103,11 +105,11 @@ les anciennes pompes à eau des jardins et des fermes. On la fait fonctionner à
 la poignée de la manivelle&nbsp;: à chaque tour, le piston fait un aller et retour dans le cylindre.</p>)");
     t.fonctionnement = QStringLiteral(R"(<p>Le corps&nbsp;1 est la pièce principale&nbsp;: il porte le palier de la
 manivelle, le cylindre et la semelle qui le fixe. L'arbre de la manivelle&nbsp;5 tourne dans le coussinet en
-bronze&nbsp;2, emmanché dans le palier du corps. On la fait tourner avec la poignée&nbsp;7, vissée au bout d'un de ses bras, sur la face
-tournée vers le palier&nbsp;: elle dépasse vers l'arrière, à côté du palier. La colonne qui porte le palier ne le
-rejoint que plus loin derrière, au-delà du bout de la poignée&nbsp;; ainsi la poignée et la main qui la tient font
-le tour complet sans rien heurter. Le maneton&nbsp;6, emmanché au bout de l'autre bras, du côté de la bielle, décrit
-un cercle.</p>
+bronze&nbsp;2, emmanché dans le palier du corps. On la fait tourner avec la poignée&nbsp;7, vissée au bout
+d'un de ses bras, sur la face tournée vers le palier&nbsp;: elle dépasse vers l'arrière, à côté du palier. La
+colonne qui porte le palier ne le rejoint que plus loin derrière, au-delà du bout de la poignée&nbsp;; ainsi la
+poignée fait le tour complet sans rien heurter, et la main qui la tient y a sa place. Le maneton&nbsp;6,
+emmanché au bout de l'autre bras, du côté de la bielle, décrit un cercle.</p>
 <p>La bielle&nbsp;8 relie le maneton au piston. Ses deux têtes reçoivent une bague en bronze&nbsp;9 qui tourne sur
 le maneton d'un côté et sur l'axe de piston&nbsp;11 de l'autre. Ainsi le mouvement de rotation de la manivelle est
 transformé en mouvement de translation alternatif du piston&nbsp;10&nbsp;: c'est le système bielle-manivelle.</p>
@@ -198,7 +200,8 @@ Description description()
         {6, QStringLiteral("Maneton"), 1, QStringLiteral("C45"),
          QStringLiteral("Emmanché à force dans la manivelle"), p, {p.x(), 150}},
         {7, QStringLiteral("Poignée"), 1, QStringLiteral("Hêtre"),
-         QStringLiteral("Vissée au bout du bras de la manivelle, sur sa face côté palier"), prise.toPoint(), {60, 420}},
+         QStringLiteral("Vissée au bout du bras de la manivelle, sur sa face côté palier"), prise.toPoint(),
+         {60, 420}},
         {8, QStringLiteral("Bielle"), 1, QStringLiteral("C35"),
          QStringLiteral("Avec la manivelle, transforme la rotation en translation du piston"),
          ((P + Q) / 2).toPoint(), {372, 160}},
@@ -247,7 +250,8 @@ Description description()
     const QPainterPath cylindre = rect(335, 237, 650, 363).united(rect(620, 185, 650, 415)).subtracted(bore);
     const QPainterPath pieds = rect(350, 363, 390, 470).united(rect(610, 363, 650, 470)).united(rect(90, 470, 690, 500));
     f.append({corps, bati, cylindre.united(pieds), 45, 9, false, coucheCorpsCoupe});
-    f.append({culasse, bati, rect(650, 185, 690, 415).subtracted(rect(650, 275, 672, 325)), 135, 9, false, coucheCulasse});
+    f.append({culasse, bati, rect(650, 185, 690, 415).subtracted(rect(650, 275, 672, 325)), 135, 9, false,
+              coucheCulasse});
     f.append({visChc, bati, visTeteCylindrique(205), 0, 0, false, coucheVis});
     f.append({visChc, bati, visTeteCylindrique(395), 0, 0, false, coucheVis});
     // The piston, open toward the crank, with its two ring grooves near the crown.

@@ -614,9 +614,10 @@ private slots:
                                      "déplacent le maneton et la bielle, c'est-à-dire à la bonne hauteur le long "
                                      "des axes des pivots"
                                   << true;
-        QTest::newRow("piston rattrapant") << aide << "inclinaison de l'axe de piston autour de l'axe du cylindre"
-                                           << true;
-        QTest::newRow("compresseur") << "presentation/explication.htm" << "compresseur" << false;
+        QTest::newRow("piston rattrapant")
+            << aide << "inclinaison de l'axe de piston autour de l'axe du cylindre" << true;
+        QTest::newRow("compresseur") << "presentation/explication.htm"
+                                     << "compresseur" << false;
     }
     void textes_de_la_pompe()
     {
