@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QSet>
 #include <algorithm>
+#include <cmath>
 
 namespace mecanisme {
 
@@ -252,6 +253,66 @@ void verifierRotations(const Description &d)
     }
 }
 
+double aire(const QPainterPath &chemin)
+{
+    double a = 0;
+    for (const QPolygonF &polygone : chemin.toFillPolygons())
+        for (qsizetype i = 0, n = polygone.size(); i < n; ++i) {
+            const QPointF &u = polygone[i], &v = polygone[(i + 1) % n];
+            a += u.x() * v.y() - v.x() * u.y();
+        }
+    return std::abs(a) / 2;
+}
+
+// Over the whole cycle, two shapes of classes that move one against the other and
+// that share some depth must not overlap. Shapes that bear on one another in a
+// joint only touch along their outlines; a shaft inside its bore is not a shape
+// of the drawing, being hidden by what is in front of it.
+void verifierMouvement(const Description &d)
+{
+    if (!d.mouvement)
+        return;
+    const QList<Forme> &f = d.formes;
+    for (const Forme &forme : f)
+        if (!forme.profondeur.definie())
+            throw ErreurGeneration(QStringLiteral("%1 : la pièce %2 n'a pas de profondeur")
+                                       .arg(d.dossier)
+                                       .arg(d.pieces[forme.piece].numero));
+    auto enProfondeurCommune = [](const Profondeur &a, const Profondeur &b) {
+        return qMin(a.avant, b.avant) > qMax(a.arriere, b.arriere);
+    };
+    QList<std::pair<int, int>> paires;
+    for (int i = 0; i < f.size(); ++i)
+        for (int j = i + 1; j < f.size(); ++j)
+            if (f[i].classe != f[j].classe && enProfondeurCommune(f[i].profondeur, f[j].profondeur))
+                paires.append({i, j});
+    // 720 steps a cycle: over a turn, a rim 90 pixels from the axis moves by less
+    // than a pixel from one step to the next.
+    constexpr int pas = 720;
+    constexpr double recouvrementTolere = 1; // square pixels, what rounding leaves between touching outlines
+    for (int k = 0; k < pas; ++k) {
+        const double phase = double(k) / pas;
+        const QList<QTransform> t = d.mouvement(phase);
+        if (t.size() != d.classes.size())
+            throw ErreurGeneration(d.dossier + QStringLiteral(" : mouvement sans position pour chaque classe"));
+        QList<QPainterPath> place;
+        place.reserve(f.size());
+        for (const Forme &forme : f)
+            place.append(t[forme.classe].map(forme.contour));
+        for (const auto &[i, j] : paires) {
+            if (!place[i].boundingRect().intersects(place[j].boundingRect()) || !place[i].intersects(place[j]))
+                continue;
+            if (aire(place[i].intersected(place[j])) > recouvrementTolere)
+                throw ErreurGeneration(
+                    QStringLiteral("%1 : à la phase %2 du mouvement, la pièce %3 heurte la pièce %4")
+                        .arg(d.dossier)
+                        .arg(phase, 0, 'f', 3)
+                        .arg(d.pieces[f[i].piece].numero)
+                        .arg(d.pieces[f[j].piece].numero));
+        }
+    }
+}
+
 } // namespace
 
 QRectF cadreCartouche(const Description &d)
@@ -265,6 +326,7 @@ Mecanisme::Mecanisme(Description description) : m_description(std::move(descript
     verifier(m_description);
     verifierBulles(m_description);
     verifierRotations(m_description);
+    verifierMouvement(m_description);
 }
 
 const Decoupage &Mecanisme::decoupage() const

@@ -14,6 +14,8 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include <QTransform>
+#include <functional>
 #include <memory>
 
 namespace mecanisme {
@@ -39,6 +41,15 @@ struct Classe
     QPointF caseGraphe;   // where the correct graph puts the class picture, in cells
 };
 
+// Where a shape lies along the axis perpendicular to the drawing, z toward the
+// viewer and 0 in the cutting plane: from arriere to avant. The shape is taken
+// as its outline drawn, carried through that depth.
+struct Profondeur
+{
+    double arriere = 0, avant = 0;
+    bool definie() const { return avant > arriere; }
+};
+
 // One shape of the section: a piece (or one of several identical pieces) as the
 // section plane cuts it. Shapes are listed in drawing order: a later shape hides
 // an earlier one where they overlap.
@@ -50,6 +61,7 @@ struct Forme
     double angleHachure; // degrees
     double pasHachure;   // 0: not hatched (shafts, screws, pins cut along their axis)
     bool auDelaDuPlan = false; // lies beyond the cutting plane: seen, not cut, never hatched
+    Profondeur profondeur{};   // needed by every shape of a mechanism whose motion is described
 };
 
 // A class turning about an axis perpendicular to the drawing: in the cutting
@@ -114,6 +126,10 @@ struct Description
     QList<Axe> axes;
     QList<Liaison> liaisons;
     QList<Rotation> rotations;
+    // The motion over one cycle, for the check that the parts clear one another:
+    // for a phase from 0 to 1, where each class lies (one transform per class,
+    // from its place on the drawing). Left empty, the motion is not checked.
+    std::function<QList<QTransform>(double phase)> mouvement;
     Textes textes;
 };
 

@@ -4,10 +4,13 @@
 // cylinder's axis and the rod; the crank, its handle and the body's bearing
 // with its bush lie behind that plane (the crank pin reaches forward from the
 // crank into the rod) and are seen, not cut: nothing of the body in the cutting
-// plane lies in the circle that the crank pin sweeps.
+// plane lies in the circle that the crank pin sweeps. The handle stands out from
+// the crank's back face, away from the rod, and the column meets the bearing only
+// behind the handle's end: over a whole turn the handle meets neither.
 
 #include "PompePiston.h"
 
+#include <QTransform>
 #include <QtMath>
 
 namespace pompepiston {
@@ -23,13 +26,66 @@ enum NumeroClasse { bati, classeManivelle, classeBielle, classePiston };
 
 // The mechanism in the position drawn: crank at 45° above the axis.
 const QPointF O(200, 300);                  // axis of the crank
-constexpr double rayonManivelle = 70, longueurBielle = 250, angle = 45;
-const QPointF P(O.x() + rayonManivelle * std::cos(qDegreesToRadians(angle)),
-                O.y() - rayonManivelle * std::sin(qDegreesToRadians(angle)));  // crank pin
-const QPointF Q(P.x() + std::sqrt(longueurBielle * longueurBielle - (O.y() - P.y()) * (O.y() - P.y())),
-                O.y());                     // piston pin
-const QPointF H(O.x() + 62 * std::cos(qDegreesToRadians(angle + 180)),
-                O.y() - 62 * std::sin(qDegreesToRadians(angle + 180)));  // handle, at the crank's far end
+constexpr double rayonManivelle = 70, longueurBielle = 250, angleDessin = 45;
+
+// The slider-crank: where the crank pin and the piston pin are when the crank
+// stands at the given angle, in degrees counter-clockwise from the cylinder's axis.
+QPointF manetonA(double angle)
+{
+    return {O.x() + rayonManivelle * std::cos(qDegreesToRadians(angle)),
+            O.y() - rayonManivelle * std::sin(qDegreesToRadians(angle))};
+}
+QPointF axePistonA(double angle)
+{
+    const QPointF p = manetonA(angle);
+    return {p.x() + std::sqrt(longueurBielle * longueurBielle - (O.y() - p.y()) * (O.y() - p.y())), O.y()};
+}
+
+const QPointF P = manetonA(angleDessin);   // crank pin
+const QPointF Q = axePistonA(angleDessin); // piston pin
+// The handle, at the end of the crank's other arm, stands out from the arm's back
+// face toward the bearing; its grip is wider than the arm's end, which hides its
+// middle. The arm is long enough to leave room for the fingers between the grip
+// and the bearing's boss (radius 46).
+constexpr double rayonPoignee = 90, rayonBoutBras = 11, rayonPrise = 17;
+const QPointF H(O.x() + rayonPoignee * std::cos(qDegreesToRadians(angleDessin + 180)),
+                O.y() - rayonPoignee * std::sin(qDegreesToRadians(angleDessin + 180)));
+
+double direction(QPointF de, QPointF vers)
+{
+    return qRadiansToDegrees(std::atan2(vers.y() - de.y(), vers.x() - de.x()));
+}
+
+// Each class's place after the given part of a turn of the crank, from its place
+// on the drawing.
+QList<QTransform> positions(double phase)
+{
+    const double angle = angleDessin + 360 * phase;
+    const QPointF p = manetonA(angle), q = axePistonA(angle);
+    QTransform manivelle, bielle;
+    // The drawing's y runs down: a turn counter-clockwise is a negative angle for QTransform.
+    manivelle.translate(O.x(), O.y()).rotate(-(angle - angleDessin)).translate(-O.x(), -O.y());
+    bielle.translate(p.x(), p.y()).rotate(direction(p, q) - direction(P, Q)).translate(-P.x(), -P.y());
+    return {QTransform(), manivelle, bielle, QTransform::fromTranslate(q.x() - Q.x(), 0)};
+}
+
+// Depths along the pivots' axes (z toward the viewer, 0 in the cutting plane), in
+// the drawing's pixels. The handle turns in the depth of the bearing's boss, clear
+// of it all round; the column holds the boss only behind the handle's end, with
+// room for the hand between them, so that nothing fixed stands in the handle's way.
+constexpr Profondeur coucheBielle{-10, 10};         // the rod and its bushes, about the cutting plane
+constexpr Profondeur coucheManivelle{-24, -12};     // the crank's arms, behind the rod
+constexpr Profondeur coucheManeton{-18, 10};        // pressed into the crank, through the rod's eye
+constexpr Profondeur colleretteCoussinet{-30, -24}; // the bush's collar, on which the crank's hub bears
+constexpr Profondeur couchePoignee{-114, -24};      // from the arm's back face
+constexpr Profondeur coucheMoyeu{-220, -30};        // the bearing's boss
+constexpr Profondeur coucheColonne{-220, -150};     // the column, from the back of the boss down to the base
+// The body as cut is taken through the whole depth of its base, which only
+// makes the check stricter; so are the parts of the piston through the bore's.
+constexpr Profondeur coucheCorpsCoupe{-230, 63};
+constexpr Profondeur coucheCulasse{-115, 115};
+constexpr Profondeur coucheVis{-7, 7};
+constexpr Profondeur couchePiston{-45, 45};
 
 // Socket-head screw CHc M8-40 holding the cylinder head, at height y (the
 // drawing at 1:2 on its A4 sheet: 1 mm is 1.65 pixels): shank Ø 8, 40 mm under
@@ -45,12 +101,15 @@ Textes textes()
 {
     Textes t;
     t.presentation = QStringLiteral(R"(<p>Cette pompe à piston aspire un liquide et le refoule sous pression, comme
-les anciennes pompes à eau des jardins ou les petits compresseurs. On la fait fonctionner à la main en tournant
+les anciennes pompes à eau des jardins et des fermes. On la fait fonctionner à la main en tournant
 la poignée de la manivelle&nbsp;: à chaque tour, le piston fait un aller et retour dans le cylindre.</p>)");
     t.fonctionnement = QStringLiteral(R"(<p>Le corps&nbsp;1 est la pièce principale&nbsp;: il porte le palier de la
 manivelle, le cylindre et la semelle qui le fixe. L'arbre de la manivelle&nbsp;5 tourne dans le coussinet en
-bronze&nbsp;2, emmanché dans le palier du corps. On la fait tourner avec la poignée&nbsp;7, au bout de son bras. Le
-maneton&nbsp;6, emmanché au bout de l'autre bras, décrit un cercle.</p>
+bronze&nbsp;2, emmanché dans le palier du corps. On la fait tourner avec la poignée&nbsp;7, vissée au bout
+d'un de ses bras, sur la face tournée vers le palier&nbsp;: elle dépasse vers l'arrière, à côté du palier. La
+colonne qui porte le palier ne le rejoint que plus loin derrière, au-delà du bout de la poignée&nbsp;; ainsi la
+poignée fait le tour complet sans rien heurter, et la main qui la tient y a sa place. Le maneton&nbsp;6,
+emmanché au bout de l'autre bras, du côté de la bielle, décrit un cercle.</p>
 <p>La bielle&nbsp;8 relie le maneton au piston. Ses deux têtes reçoivent une bague en bronze&nbsp;9 qui tourne sur
 le maneton d'un côté et sur l'axe de piston&nbsp;11 de l'autre. Ainsi le mouvement de rotation de la manivelle est
 transformé en mouvement de translation alternatif du piston&nbsp;10&nbsp;: c'est le système bielle-manivelle.</p>
@@ -63,8 +122,11 @@ manivelle, sa poignée, le coussinet et le palier du corps sont derrière ce pla
 sans hachures.</li>
 <li>Le maneton et l'axe de piston sont coupés perpendiculairement à leur axe&nbsp;: on voit des disques
 hachurés.</li>
-<li>Le corps apparaît en plusieurs morceaux&nbsp;: coupé autour du cylindre et dans la semelle, vu autour du
-palier.</li>
+<li>Derrière le plan de coupe, du plus proche au plus éloigné&nbsp;: la manivelle, puis sa poignée, qui dépasse de
+la face arrière du bras&nbsp;; on n'en voit que le bord, autour du bout du bras. Le palier est long&nbsp;: sa colonne
+ne le rejoint que tout au fond, derrière la poignée.</li>
+<li>Le corps apparaît en plusieurs morceaux&nbsp;: coupé autour du cylindre et dans la semelle, vu pour le palier et
+pour sa colonne.</li>
 <li>Les segments sont logés dans les gorges du piston, en haut et en bas de la coupe.</li>
 )");
     t.aideClasses = QStringLiteral(R"(<li>Pendant un tour de manivelle, suivez chaque pièce&nbsp;: lesquelles tournent
@@ -88,10 +150,17 @@ manivelle&nbsp;: h = 1 + 0 + 8 − 3 × 3 = 0. Le mécanisme est isostatique dan
 toujours la mobilité utile (me = 1). Le piston ne peut pas tourner sur lui-même dans le cylindre&nbsp;: il
 entraînerait la bielle autour de l'axe du cylindre, ce que le pivot du maneton interdit. Il n'y a donc pas de
 mobilité interne (mi = 0)&nbsp;: h = 1 + 0 + 19 − 6 × 3 = 2&nbsp;; le mécanisme est hyperstatique d'ordre 2.</p>
-<p>Pourquoi&nbsp;? Dans l'espace, les axes des trois pivots doivent être exactement parallèles entre eux et
-perpendiculaires à l'axe du cylindre&nbsp;: le calcul dit qu'il faut imposer deux conditions de position à la
-fabrication. Si elles ne sont pas respectées, les pièces forcent. C'est pourquoi on usine avec précision
-l'alésage du palier et celui du cylindre, ou on laisse un peu de jeu dans les liaisons.</p>)");
+<p>Pourquoi&nbsp;? h = 2&nbsp;: la fabrication doit respecter deux conditions entre le palier et le cylindre du
+corps. Si elles ne sont pas respectées, les pièces forcent.</p>
+<ul>
+<li>Une condition d'orientation&nbsp;: les axes des pivots doivent être perpendiculaires à l'axe du cylindre, sans
+inclinaison autour de la direction perpendiculaire à la fois à l'axe du cylindre et aux axes des pivots.</li>
+<li>Une condition de position&nbsp;: l'axe du cylindre doit être dans le plan où se déplacent le maneton et la
+bielle, c'est-à-dire à la bonne hauteur le long des axes des pivots.</li>
+</ul>
+<p>Une inclinaison de l'axe de piston autour de l'axe du cylindre, elle, ne compte pas&nbsp;: le piston tourne un peu
+dans le cylindre et la rattrape. Pour respecter les deux conditions, on usine avec précision l'alésage du palier et
+celui du cylindre, ou on laisse un peu de jeu dans les liaisons.</p>)");
     return t;
 }
 
@@ -109,7 +178,9 @@ Description description()
     d.image = QStringLiteral("pompepiston.png");
     d.taille = QSize(900, 600);
     d.echelleClasses = 0.6;
-    const QPoint p = P.toPoint(), q = Q.toPoint(), h = H.toPoint();
+    const QPoint p = P.toPoint(), q = Q.toPoint();
+    // The handle is seen as a rim around the arm's end, on the side away from the shaft.
+    const QPointF prise = H + (H - O) * ((rayonBoutBras + rayonPrise) / 2 / rayonPoignee);
     // Points of the crank's arm toward its handle and of the bush's collar that
     // no other part hides.
     const QPointF brasPoignee = O + (H - O) * 0.62;
@@ -129,9 +200,10 @@ Description description()
         {6, QStringLiteral("Maneton"), 1, QStringLiteral("C45"),
          QStringLiteral("Emmanché à force dans la manivelle"), p, {p.x(), 150}},
         {7, QStringLiteral("Poignée"), 1, QStringLiteral("Hêtre"),
-         QStringLiteral("Vissée au bout du bras de la manivelle"), h, {60, 420}},
+         QStringLiteral("Vissée au bout du bras de la manivelle, sur sa face côté palier"), prise.toPoint(),
+         {60, 420}},
         {8, QStringLiteral("Bielle"), 1, QStringLiteral("C35"),
-         QStringLiteral("Transforme la rotation de la manivelle en translation du piston"),
+         QStringLiteral("Avec la manivelle, transforme la rotation en translation du piston"),
          ((P + Q) / 2).toPoint(), {372, 160}},
         {9, QStringLiteral("Bague"), 2, QStringLiteral("CuSn8"),
          QStringLiteral("Emmanchée dans une tête de la bielle"), {q.x(), q.y() - 11}, {470, 160}},
@@ -161,21 +233,27 @@ Description description()
     };
 
     QList<Forme> &f = d.formes;
-    // Beyond the cutting plane, seen: the body's bearing and its column, the
-    // bush's collar, then the crank in front of them with its handle.
-    f.append({corps, bati, cercle(O, 46).united(rect(178, 300, 222, 470)), 0, 0, true});
-    f.append({coussinet, bati, cercle(O, 32), 0, 0, true});
+    // Beyond the cutting plane, seen, from the back: the body's column, its
+    // bearing's boss in front of it, the bush's collar, the handle, then the crank.
+    f.append({corps, bati, rect(178, 300, 222, 470), 0, 0, true, coucheColonne});
+    f.append({corps, bati, cercle(O, 46), 0, 0, true, coucheMoyeu});
+    f.append({coussinet, bati, cercle(O, 32), 0, 0, true, colleretteCoussinet});
+    f.append({poignee, classeManivelle, cercle(H, rayonPrise), 0, 0, true, couchePoignee});
     f.append({manivelle, classeManivelle,
-              cercle(O, 22).united(barre(O, P, 24)).united(cercle(P, 19)).united(barre(O, H, 20)).united(cercle(H, 15)),
-              0, 0, true});
-    f.append({poignee, classeManivelle, cercle(H, 10), 0, 0, true});
+              cercle(O, 22)
+                  .united(barre(O, P, 24))
+                  .united(cercle(P, 19))
+                  .united(barre(O, H, 2 * rayonBoutBras))
+                  .united(cercle(H, rayonBoutBras)),
+              0, 0, true, coucheManivelle});
     const QPainterPath bore = rect(335, 255, 650, 345);
     const QPainterPath cylindre = rect(335, 237, 650, 363).united(rect(620, 185, 650, 415)).subtracted(bore);
     const QPainterPath pieds = rect(350, 363, 390, 470).united(rect(610, 363, 650, 470)).united(rect(90, 470, 690, 500));
-    f.append({corps, bati, cylindre.united(pieds), 45, 9});
-    f.append({culasse, bati, rect(650, 185, 690, 415).subtracted(rect(650, 275, 672, 325)), 135, 9});
-    f.append({visChc, bati, visTeteCylindrique(205), 0, 0});
-    f.append({visChc, bati, visTeteCylindrique(395), 0, 0});
+    f.append({corps, bati, cylindre.united(pieds), 45, 9, false, coucheCorpsCoupe});
+    f.append({culasse, bati, rect(650, 185, 690, 415).subtracted(rect(650, 275, 672, 325)), 135, 9, false,
+              coucheCulasse});
+    f.append({visChc, bati, visTeteCylindrique(205), 0, 0, false, coucheVis});
+    f.append({visChc, bati, visTeteCylindrique(395), 0, 0, false, coucheVis});
     // The piston, open toward the crank, with its two ring grooves near the crown.
     QPainterPath corpsPiston = rect(457, 256, 560, 344).subtracted(rect(457, 273, 522, 327));
     QList<QPainterPath> gorges;
@@ -183,15 +261,15 @@ Description description()
         for (double y : {256.0, 333.0})
             gorges.append(rect(x, y, x + 9, y + 11));
     for (const QPainterPath &g : gorges) corpsPiston = corpsPiston.subtracted(g);
-    f.append({piston, classePiston, corpsPiston, 135, 7});
-    for (const QPainterPath &g : gorges) f.append({segment, classePiston, g, 45, 3});
+    f.append({piston, classePiston, corpsPiston, 135, 7, false, couchePiston});
+    for (const QPainterPath &g : gorges) f.append({segment, classePiston, g, 45, 3, false, couchePiston});
     const QPainterPath corpsBielle =
         cercle(P, 22).united(cercle(Q, 20)).united(barre(P, Q, 18)).subtracted(cercle(P, 14)).subtracted(cercle(Q, 13));
-    f.append({bielle, classeBielle, corpsBielle, 45, 6});
-    f.append({bague, classeBielle, anneau(P, 10, 14), 135, 3});
-    f.append({bague, classeBielle, anneau(Q, 9, 13), 135, 3});
-    f.append({maneton, classeManivelle, cercle(P, 10), 45, 4});
-    f.append({axePiston, classePiston, cercle(Q, 9), 45, 4});
+    f.append({bielle, classeBielle, corpsBielle, 45, 6, false, coucheBielle});
+    f.append({bague, classeBielle, anneau(P, 10, 14), 135, 3, false, coucheBielle});
+    f.append({bague, classeBielle, anneau(Q, 9, 13), 135, 3, false, coucheBielle});
+    f.append({maneton, classeManivelle, cercle(P, 10), 45, 4, false, coucheManeton});
+    f.append({axePiston, classePiston, cercle(Q, 9), 45, 4, false, couchePiston});
 
     d.axes = {
         {corps, QLineF(320, O.y(), 735, O.y())},                   // axis of the cylinder
@@ -200,10 +278,11 @@ Description description()
         {maneton, QLineF(P.x() - 30, P.y(), P.x() + 30, P.y())},
         {maneton, QLineF(P.x(), P.y() - 30, P.x(), P.y() + 30)},
         {axePiston, QLineF(Q.x(), Q.y() - 28, Q.x(), Q.y() + 28)},
-        {poignee, QLineF(H.x() - 16, H.y(), H.x() + 16, H.y())},
-        {poignee, QLineF(H.x(), H.y() - 16, H.x(), H.y() + 16)},
+        {poignee, QLineF(H.x() - 23, H.y(), H.x() + 23, H.y())},
+        {poignee, QLineF(H.x(), H.y() - 23, H.x(), H.y() + 23)},
     };
     d.rotations = {{classeManivelle, O}};
+    d.mouvement = positions;
     d.textes = textes();
     return d;
 }

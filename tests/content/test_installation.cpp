@@ -584,6 +584,46 @@ private slots:
         QVERIFY(condition.ReadBool("IMPRIMER", "Visible", false));
     }
 
+    // What the pump's pages teach: its two conditions of hyperstatism, one of
+    // orientation and one of position, and not the list of parallel axes that
+    // counted a tilt the piston takes up by turning in its cylinder; a water
+    // pump compared with water pumps, not with compressors.
+    void textes_de_la_pompe_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("phrase");
+        QTest::addColumn<bool>("presente");
+        const QString aide = QStringLiteral("graphe_des_liaisons/aide/aide.htm");
+        QTest::newRow("liste des axes") << aide << "doivent être exactement parallèles entre eux" << false;
+        QTest::newRow("orientation") << aide
+                                     << "Une condition d'orientation : les axes des pivots doivent être "
+                                        "perpendiculaires à l'axe du cylindre, sans inclinaison autour de la "
+                                        "direction perpendiculaire à la fois à l'axe du cylindre et aux axes des "
+                                        "pivots"
+                                     << true;
+        QTest::newRow("position") << aide
+                                  << "Une condition de position : l'axe du cylindre doit être dans le plan où se "
+                                     "déplacent le maneton et la bielle, c'est-à-dire à la bonne hauteur le long "
+                                     "des axes des pivots"
+                                  << true;
+        QTest::newRow("piston rattrapant")
+            << aide << "inclinaison de l'axe de piston autour de l'axe du cylindre" << true;
+        QTest::newRow("compresseur") << "presentation/explication.htm"
+                                     << "compresseur" << false;
+    }
+    void textes_de_la_pompe()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, phrase);
+        QFETCH(bool, presente);
+        QFile html(installation + "PompePiston/" + page);
+        QVERIFY(html.open(QIODevice::ReadOnly));
+        // The text as read: non-breaking spaces and line breaks are spaces.
+        const QString texte =
+            QString::fromUtf8(html.readAll()).replace(QStringLiteral("&nbsp;"), QStringLiteral(" ")).simplified();
+        QVERIFY2(texte.contains(phrase, Qt::CaseInsensitive) == presente, qPrintable(phrase));
+    }
+
     void catalogue_data()
     {
         QTest::addColumn<int>("type");
