@@ -126,11 +126,15 @@ QString CreerDossierDuProcessus()
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     if (!cache.isEmpty())
         QDir().mkpath(cache);
+    QStringList parents;
     for (const QString &lieu : {cache, QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)}) {
         const QString parent = lieuAMoiSeul(lieu);
-        if (parent.isEmpty())
-            continue;
-        retirerDossiersAbandonnes(parent);
+        if (!parent.isEmpty()) {
+            retirerDossiersAbandonnes(parent);
+            parents << parent;
+        }
+    }
+    for (const QString &parent : std::as_const(parents)) {
         const QString dossier = creerDans(parent);
         if (!dossier.isEmpty())
             return dossier;

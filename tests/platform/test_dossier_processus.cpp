@@ -139,9 +139,11 @@ private slots:
         const QString enCours = cache + QStringLiteral("processus-") + vivant + QStringLiteral("-ghijkl");
         const QString avecSousDossier = cache + QStringLiteral("processus-") + mort + QStringLiteral("-sousdo");
         const QString lien = cache + QStringLiteral("processus-") + mort + QStringLiteral("-lienxx");
-        for (const QString &d : {tue, ancien, enCours, avecSousDossier})
+        // The runtime folder, where a hand-over went when the cache folder did not pass.
+        const QString ailleurs = r(QStringLiteral("/run/processus-")) + mort + QStringLiteral("-runxyz");
+        for (const QString &d : {tue, ancien, enCours, avecSousDossier, ailleurs})
             QVERIFY(QDir().mkdir(d, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        for (const QString &d : {tue, ancien, enCours, avecSousDossier})
+        for (const QString &d : {tue, ancien, enCours, avecSousDossier, ailleurs})
             ecrire(d + QStringLiteral("/sauvegarde automatique.gdl"));
         QVERIFY(QFile::link(r(QStringLiteral("/precieux.txt")), tue + QStringLiteral("/lien")));
         QVERIFY(QDir().mkpath(avecSousDossier + QStringLiteral("/garde")));
@@ -154,6 +156,7 @@ private slots:
         // link and nothing of a run still going is touched.
         QVERIFY(!QFileInfo::exists(tue));
         QVERIFY(!QFileInfo::exists(ancien));
+        QVERIFY(!QFileInfo::exists(ailleurs));
         QVERIFY(QFileInfo(r(QStringLiteral("/precieux.txt"))).isFile());
         QVERIFY(QFileInfo(enCours + QStringLiteral("/sauvegarde automatique.gdl")).isFile());
         QVERIFY(QFileInfo(avecSousDossier + QStringLiteral("/garde/x")).isFile());
