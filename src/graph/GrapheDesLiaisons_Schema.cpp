@@ -1,13 +1,15 @@
 // The hand-over of the graph to the kinematic-diagram window, through a graph
-// file written in the exercise folder and moved to the trash afterwards.
+// file written in the exercise folder, or in a folder of this program alone,
+// and moved to the trash afterwards.
 
 #include "graph/GrapheDesLiaisons.h"
 
 #include "commun/FPfichier.h"
 #include "diagram/SchemaCinematique.h"
-#include "platform/Shell.h"
+#include "platform/DossierDuProcessus.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <memory>
@@ -19,8 +21,9 @@ const QString NomTransfert = QStringLiteral("sauvegarde automatique.gdl");
 // Where the hand-over file is written: the exercise folder, as a pupil's
 // installation of old had it. An installation below /usr is read-only for the
 // pupils' accounts: there the file goes, under the same name, into a folder of
-// this user and this program alone, made for the hand-over and removed after
-// it. The diagram window takes its exercise folder from the file's
+// this user and this program alone, made new for the hand-over and removed
+// once the file is gone (only when empty: what it holds is never deleted
+// blindly). The diagram window takes its exercise folder from the file's
 // "Mecanisme", never from where the file lies, so both places read alike.
 class LieuTransfert
 {
@@ -33,20 +36,22 @@ public:
             m_fichier = dossierExercice + NomTransfert;
             return;
         }
-        m_dossierPropre = DossierDuProcessus();
-        // Not made (no home folder): the write into the exercise folder fails
-        // with the platform's message naming the file, as it always did.
+        m_dossierPropre = CreerDossierDuProcessus();
+        // No folder of this user alone (no home folder, or one that other
+        // accounts can change): the write into the exercise folder fails with
+        // the platform's message naming the file, and nothing is written.
         m_fichier = (m_dossierPropre.isEmpty() ? dossierExercice : m_dossierPropre) + NomTransfert;
     }
     ~LieuTransfert()
     {
         if (!m_dossierPropre.isEmpty())
-            QDir(m_dossierPropre).removeRecursively();
+            QDir().rmdir(m_dossierPropre);
     }
     LieuTransfert(const LieuTransfert &) = delete;
     LieuTransfert &operator=(const LieuTransfert &) = delete;
 
     const QString &Fichier() const { return m_fichier; }
+    bool DansDossierPropre() const { return !m_dossierPropre.isEmpty(); }
 
 private:
     QString m_fichier;
@@ -55,17 +60,26 @@ private:
 
 // The hand-over file lives exactly as long as the diagram window it feeds:
 // it goes to the trash when the window has closed, and also when an error of
-// the platform (a picture that cannot be read) cuts the hand-over short.
+// the platform (a picture that cannot be read) cuts the hand-over short. In
+// this program's own folder a file that the trash refuses is removed, so that
+// the folder can go.
 class FichierTransfert
 {
 public:
-    explicit FichierTransfert(QString chemin) : m_chemin(std::move(chemin)) {}
-    ~FichierTransfert() { EffacerRepertoire(m_chemin); }
+    explicit FichierTransfert(const LieuTransfert &lieu) : m_chemin(lieu.Fichier()), m_propre(lieu.DansDossierPropre())
+    {
+    }
+    ~FichierTransfert()
+    {
+        if (!EffacerRepertoire(m_chemin) && m_propre)
+            QFile::remove(m_chemin);
+    }
     FichierTransfert(const FichierTransfert &) = delete;
     FichierTransfert &operator=(const FichierTransfert &) = delete;
 
 private:
     QString m_chemin;
+    bool m_propre;
 };
 
 } // namespace
@@ -75,7 +89,7 @@ void TFormGrapheDesLiaisons::MenuSchemaClick()
     const LieuTransfert lieu(DossierExercice);
     const QString &fichier = lieu.Fichier();
     Enregistrer(fichier);
-    const FichierTransfert transfert(fichier);
+    const FichierTransfert transfert(lieu);
 
     std::unique_ptr<TFormSchemaCinematique> schema(new TFormSchemaCinematique(this, m_dossierProgramme));
     FormSchemaCinematique = schema.get();

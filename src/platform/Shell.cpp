@@ -54,17 +54,6 @@ QString DossierDocuments()
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
-QString DossierDuProcessus()
-{
-    const QString dossier = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
-                            QStringLiteral("/processus-") + QString::number(QCoreApplication::applicationPid());
-    if (!QDir().mkpath(dossier))
-        return QString();
-    // Only this user reads it, whatever the umask.
-    QFile::setPermissions(dossier, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return dossier + QLatin1Char('/');
-}
-
 VerrouInstance::VerrouInstance(const QString &motProduit)
 {
     QString dossier = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);

@@ -22,12 +22,6 @@ bool EnvoyerALaCorbeille(const QString &chemin);
 // The user's documents folder.
 QString DossierDocuments();
 
-// A folder of this user for this running program alone (its process number in
-// its name, below the user's cache folder), made when asked for: where a
-// program writes a file of its own that nobody else must share. Empty when it
-// cannot be made.
-QString DossierDuProcessus();
-
 // The single-instance guard of a program: a lock file named after the product word
 // in the user's runtime folder. A lock left by a process that no longer runs is
 // taken over.
