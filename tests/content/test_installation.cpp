@@ -523,8 +523,12 @@ private slots:
         for (int i = 1; i <= n; ++i) {
             QVERIFY(!condition.ReadString("INFORMATION", QStringLiteral("ce%1").arg(i), "").isEmpty());
             const QImage classe = ChargerBitmap(d + QStringLiteral("%1.bmp").arg(i));
-            // Room for the colour square and the bâti mark drawn on the picture.
+            // Room for the colour square and the bâti mark drawn on the picture: no
+            // part and no number where the graph window paints them.
             QVERIFY(classe.width() >= 25 && classe.height() >= 21);
+            const QRect coins[] = {QRect(0, 0, 10, 10), QRect(classe.width() - 25, classe.height() - 21, 25, 21)};
+            for (const QRect &coin : coins)
+                QCOMPARE(couleurs(classe.copy(coin)), QSet<TColor>{blanc});
         }
         QVERIFY(!QFileInfo::exists(d + QStringLiteral("%1.bmp").arg(n + 1)));
     }
