@@ -18,7 +18,7 @@ constexpr double rayon = rayonBulleClasse;
 // touching anything nearer than its own, smaller, distance.
 constexpr double jeu = 2.5, contact = 1;
 // The shortest leader seen outside its balloon, and what the placement weighs:
-// a degree away from the drawing's side, a pixel of another part under the
+// a radian away from the drawing's side, a pixel of another part under the
 // leader, a leader crossing another, each against a pixel of leader.
 constexpr double leaderMinimal = 5, parRadian = 12, parPixelTraverse = 10, parCroisement = 60;
 
