@@ -1,11 +1,14 @@
 #include "DessinMecanisme.h"
 
+#include "BullesClasse.h"
 #include "Ecriture.h"
 #include "Trace.h"
 
 #include <QFont>
 #include <QPainter>
+#include <QTransform>
 #include <QtMath>
+#include <optional>
 
 namespace mecanisme {
 
@@ -258,13 +261,37 @@ QImage trameClasses(const Mecanisme &m)
     return trame(m, c);
 }
 
+namespace {
+
+// The parts of a class as its picture shows them, through the picture's transform.
+QList<PieceDessinee> piecesDessinees(const Description &d, const QList<int> &dessinees, const QTransform &versImage)
+{
+    QList<int> numeros;
+    QList<PieceDessinee> r;
+    for (int rang = 0; rang < dessinees.size(); ++rang) {
+        const int piece = d.formes[dessinees[rang]].piece;
+        const QPainterPath vu = versImage.map(partieVue(d, dessinees, rang));
+        const int k = int(numeros.indexOf(piece));
+        if (k >= 0) {
+            r[k].vu = r[k].vu.united(vu);
+            continue;
+        }
+        const Piece &p = d.pieces[piece];
+        const QLineF versBulle(p.repere, p.bulle);
+        numeros.append(piece);
+        r.append({p.numero, vu, versImage.map(QPointF(p.repere)),
+                  (versBulle.p2() - versBulle.p1()) / qMax(versBulle.length(), 1.0)});
+    }
+    return r;
+}
+
+} // namespace
+
 QImage dessinClasse(const Mecanisme &m, int classe)
 {
     const Description &d = m.d();
-    // One scale for every class so that the pupil sees the parts' true sizes;
-    // room is left for the colour square (top left) and the bâti mark (bottom right).
+    // One scale for every class so that the pupil sees the parts' true sizes.
     const double echelle = d.echelleClasses;
-    constexpr int margeHaut = 14, margeBas = 26;
     QList<int> dessinees;
     QRectF boite;
     for (int i = 0; i < d.formes.size(); ++i) {
@@ -273,66 +300,64 @@ QImage dessinClasse(const Mecanisme &m, int classe)
         dessinees.append(i);
         boite = boite.united(d.formes[i].contour.boundingRect());
     }
+    const QString nom = QStringLiteral("%1, classe %2").arg(d.dossier).arg(classe + 1);
     if (dessinees.isEmpty())
-        throw ErreurGeneration(QStringLiteral("Classe %1 sans pièce").arg(classe + 1));
-    auto versImage = [&](QPointF q) { return (q - boite.topLeft()) * echelle + QPointF(margeHaut, margeHaut); };
+        throw ErreurGeneration(nom + QStringLiteral(" sans pièce"));
 
-    // The number of each part in a small balloon joined to it: where the drawing's
-    // own balloon points, moved a little toward that balloon; for another copy of
-    // the part (its balloon points elsewhere), just right of the copy.
-    struct Etiquette
+    // Room round the parts for the colour square (top left), the bâti mark (bottom
+    // right) and the parts' numbers; more room where it lets the numbers stand
+    // nearer their parts, each added pixel weighing as much as two of leader.
+    struct MiseEnPage
     {
-        QPointF cible, centre;
-        int numero;
+        QTransform versImage;
+        QSize taille;
+        QList<PieceDessinee> pieces;
+        PlacementBulles placement;
     };
-    QList<Etiquette> etiquettes;
-    QList<int> numerotees;
-    double droite = 0;
-    for (int i : dessinees) {
-        const int piece = d.formes[i].piece;
-        if (numerotees.contains(piece))
+    constexpr double parPixelAjoute = 2;
+    std::optional<MiseEnPage> retenue;
+    for (int ajout = 0; ajout <= 60; ajout += 10) {
+        if (retenue && parPixelAjoute * ajout >= retenue->placement.cout)
+            break;
+        const int margeHaut = 14 + ajout, margeBas = 26 + ajout;
+        MiseEnPage essai;
+        essai.versImage.translate(margeHaut, margeHaut);
+        essai.versImage.scale(echelle, echelle);
+        essai.versImage.translate(-boite.left(), -boite.top());
+        essai.taille = QSize(qCeil(boite.width() * echelle) + margeHaut + margeBas,
+                             qCeil(boite.height() * echelle) + margeHaut + margeBas);
+        essai.pieces = piecesDessinees(d, dessinees, essai.versImage);
+        essai.placement = placerBullesClasse(essai.pieces, essai.taille);
+        if (essai.placement.bulles.isEmpty())
             continue;
-        numerotees.append(piece);
-        const QPointF repere = d.pieces[piece].repere;
-        bool dedans = false;
-        for (int j : dessinees)
-            dedans = dedans || (d.formes[j].piece == piece && d.formes[j].contour.contains(repere));
-        Etiquette e{{}, {}, d.pieces[piece].numero};
-        if (dedans) {
-            const QLineF versBulle(repere, d.pieces[piece].bulle);
-            e.cible = versImage(repere);
-            e.centre = e.cible + (versBulle.p2() - versBulle.p1()) / versBulle.length() * 16.0;
-        } else {
-            const QRectF copie = d.formes[i].contour.boundingRect();
-            e.cible = versImage(QPointF(copie.right() - 2, copie.center().y()));
-            e.centre = e.cible + QPointF(16, 0);
-        }
-        droite = qMax(droite, e.centre.x() + 9);
-        etiquettes.append(e);
+        essai.placement.cout += parPixelAjoute * ajout;
+        if (!retenue || essai.placement.cout < retenue->placement.cout)
+            retenue = std::move(essai);
     }
-    const int largeur = qMax(qCeil(boite.width() * echelle) + margeHaut + margeBas, qCeil(droite));
-    const QSize taille(largeur, qCeil(boite.height() * echelle) + margeHaut + margeBas);
-    QImage image(taille, QImage::Format_RGB32);
+    if (!retenue)
+        throw ErreurGeneration(nom + QStringLiteral(" : pas de place pour les numéros des pièces"));
+    verifierBullesClasse(retenue->pieces, retenue->taille, retenue->placement.bulles, nom);
+
+    QImage image(retenue->taille, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
-    p.translate(margeHaut, margeHaut);
-    p.scale(echelle, echelle);
-    p.translate(-boite.topLeft());
+    p.setTransform(retenue->versImage);
     dessinerSection(p, d, dessinees, StyleDessin{1.6 / echelle, false});
     p.resetTransform();
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPixelSize(10);
     f.setBold(true);
     p.setFont(f);
-    for (Etiquette &e : etiquettes) {
-        e.centre.setX(qBound(8.0, e.centre.x(), image.width() - 9.0));
-        e.centre.setY(qBound(8.0, e.centre.y(), image.height() - 9.0));
+    // As on the drawing, each leader ends in a dot on its part.
+    for (const BulleClasse &b : retenue->placement.bulles) {
         p.setPen(QPen(Qt::black, 1));
-        p.drawLine(e.cible, e.centre);
+        p.drawLine(b.cible, b.centre);
+        p.setBrush(Qt::black);
+        p.drawEllipse(b.cible, 1.5, 1.5);
         p.setBrush(Qt::white);
-        p.drawEllipse(e.centre, 7.5, 7.5);
-        p.drawText(QRectF(e.centre.x() - 8, e.centre.y() - 8, 16, 16), Qt::AlignCenter, QString::number(e.numero));
+        p.drawEllipse(b.centre, rayonBulleClasse, rayonBulleClasse);
+        p.drawText(QRectF(b.centre.x() - 8, b.centre.y() - 8, 16, 16), Qt::AlignCenter, QString::number(b.numero));
     }
     p.end();
     return image.convertToFormat(QImage::Format_RGB888);

@@ -223,8 +223,9 @@ void ecrireAideGraphe(const Mecanisme &m, const QString &chemin)
 <span class="formule">h = me + mi + is − k × n</span>&nbsp;:</p>
 <ul>
 <li><b>me</b>, la mobilité externe&nbsp;: les mouvements utiles, ceux que l'on commande ou que l'on récupère&nbsp;;</li>
-<li><b>mi</b>, la mobilité interne&nbsp;: les mouvements possibles qui ne servent à rien (une pièce qui peut tourner
-sur elle-même sans rien changer au fonctionnement)&nbsp;;</li>
+<li><b>mi</b>, la mobilité interne&nbsp;: les mouvements d'une pièce qui ne changent rien entre ce que l'on commande
+et ce que l'on obtient (une pièce qui peut tourner sur elle-même, par exemple). Ils peuvent être utiles, comme
+un patin qui s'oriente pour se poser bien à plat sur la pièce serrée&nbsp;;</li>
 <li><b>is</b>, le nombre total d'inconnues statiques des liaisons&nbsp;;</li>
 <li><b>k</b> vaut 6 dans l'espace et 3 dans le plan, <b>n</b> est le nombre de classes sans compter le bâti.</li>
 </ul>

@@ -30,7 +30,7 @@ Textes textes()
 {
     Textes t;
     t.presentation = QStringLiteral(R"(<p>L'étau de serrage se fixe sur un établi. Il maintient fermement une pièce
-pendant qu'on la travaille&nbsp;: sciage, limage, perçage, taraudage&nbsp;… La pièce est serrée entre deux mors&nbsp;:
+pendant qu'on la travaille&nbsp;: sciage, limage, perçage, taraudage… La pièce est serrée entre deux mors&nbsp;:
 le mors fixe, qui fait partie du corps de l'étau, et le mors mobile, que l'on rapproche ou que l'on écarte en
 tournant un levier.</p>)");
     t.fonctionnement = QStringLiteral(R"(<p>Le corps&nbsp;1, fixé sur l'établi par sa semelle, porte le mors fixe. Le
@@ -45,10 +45,11 @@ d'un côté par sa tête et de l'autre par la bague d'arrêt&nbsp;8, goupillée 
 élastique&nbsp;9. Quand on serre, la tête de la vis pousse le mors mobile&nbsp;; quand on desserre, c'est la
 bague d'arrêt qui le tire.</p>
 <p>Tourner le levier dans le sens des aiguilles d'une montre rapproche le mors mobile du mors fixe et serre la
-pièce. Le filetage trapézoïdal de la vis est irréversible&nbsp;: l'effort de serrage ne peut pas faire tourner la
-vis, la pièce reste serrée quand on lâche le levier.</p>)");
-    t.aideDecodage = QStringLiteral(R"(<li>Le corps ou le mors mobile, traversés par la vis de manœuvre,
-apparaissent en plusieurs morceaux.</li>
+pièce. L'hélice du filet de la vis est peu inclinée (son angle d'hélice est petit) et le frottement dans le
+taraudage du corps suffit à la retenir&nbsp;: l'effort de serrage ne peut pas faire tourner la vis, et la pièce reste
+serrée quand on lâche le levier. On dit que le système vis-taraudage est irréversible.</p>)");
+    t.aideDecodage = QStringLiteral(R"(<li>Le corps et le mors mobile, traversés par la vis de manœuvre,
+apparaissent chacun en plusieurs morceaux.</li>
 <li>Une pièce présente en plusieurs exemplaires (mors rapportés, vis de fixation, embouts) se colorie partout avec
 la même couleur.</li>
 )");
@@ -67,8 +68,13 @@ et par la bague d'arrêt.</li>
 <p>Le bâti, le mors mobile et la vis forment une boucle&nbsp;: le mors mobile est guidé deux fois, par la glissière
 et, à travers la vis, par l'hélicoïdale et le pivot. Dans l'espace, is = 5 + 5 + 5 + 4 = 19 et n = 3. Avec une mobilité
 externe (la rotation de la vis, qui fait avancer le mors) et deux mobilités internes (le levier qui glisse et
-tourne dans la tête de la vis), h = 1 + 2 + 19 − 18 = 4&nbsp;: l'étau est hyperstatique d'ordre 4. C'est pourquoi
-le taraudage du corps et la glissière doivent être bien alignés.</p>
+tourne dans la tête de la vis), h = 1 + 2 + 19 − 18 = 4&nbsp;: l'étau est hyperstatique d'ordre 4.</p>
+<p>L'ordre 4 veut dire que la boucle impose quatre conditions géométriques à la fabrication. La vis se visse
+dans le taraudage du corps et tourne dans l'alésage du mors mobile&nbsp;: l'axe du taraudage et l'axe de l'alésage
+doivent être coaxiaux. Cela fait deux conditions de parallélisme entre ces deux axes et deux conditions de
+position, pour qu'ils ne soient pas décalés l'un par rapport à l'autre. De plus, la direction de la glissière
+doit être parallèle à cet axe&nbsp;: sinon l'alésage s'écarterait du taraudage dès que le mors avance, et le mors
+mobile ne pourrait pas se déplacer.</p>
 <p>Dans le plan du dessin, le pivot, vu de face, a 3 inconnues et les autres liaisons 2&nbsp;: is = 2 + 2 + 3 + 2 = 9.
 Dans ce plan, la rotation de la vis n'est pas un mouvement du dessin&nbsp;: la mobilité utile est la translation
 du mors mobile, que la vis fait avancer (me = 1). Avec le glissement du levier dans la tête de la vis (mi = 1),

@@ -48,7 +48,11 @@ barre et se coince (c'est l'arc-boutement). Plus on serre, plus il se bloque. Po
 et le mors glisse à nouveau.</p>)");
     t.aideDecodage = QStringLiteral(R"(<li>La barre et le mors fixe sont traversés par les deux rivets&nbsp;: ils
 apparaissent en plusieurs morceaux.</li>
-<li>La vis de serrage traverse le mors mobile, l'écrou et la poignée, qu'elle coupe en deux.</li>
+<li>Le mors mobile est traversé par la barre et par la vis de serrage, l'écrou par la vis&nbsp;: ils apparaissent
+en plusieurs morceaux.</li>
+<li>La vis s'arrête au fond d'un trou borgne de la poignée, et la goupille traverse la poignée et le bout de la
+vis&nbsp;: la poignée apparaît en trois morceaux, deux à gauche de la goupille, au-dessus et au-dessous de la vis, et
+un à droite, qui entoure le bout de la vis.</li>
 )");
     t.aideClasses = QStringLiteral(R"(<li>Pendant le serrage, demandez-vous quelles pièces tournent avec la
 poignée, et lesquelles restent immobiles par rapport à la barre.</li>
@@ -92,7 +96,7 @@ Description description()
         {2, QStringLiteral("Mors fixe"), 1, QStringLiteral("EN-GJMB-350-10"),
          QStringLiteral("Emmanché en bout de barre"), {120, 300}, {40, 300}},
         {3, QStringLiteral("Rivet"), 2, QStringLiteral("S235"),
-         QStringLiteral("Tête ronde Ø 6, lie le mors fixe à la barre"), {135, 122}, {200, 45}},
+         QStringLiteral("Tige Ø 6, têtes rondes Ø 10, lie le mors fixe à la barre"), {135, 122}, {200, 45}},
         {4, QStringLiteral("Mors mobile"), 1, QStringLiteral("EN-GJMB-350-10"),
          QStringLiteral("Coulisse le long de la barre"), {570, 250}, {670, 240}},
         {5, QStringLiteral("Écrou"), 1, QStringLiteral("CuSn8"),

@@ -503,6 +503,52 @@ private slots:
         QVERIFY2(!donnee.hasMatch(), qPrintable(donnee.captured()));
     }
 
+    // Sentences of the pages that once said something untrue, and what each must
+    // say instead, as a pupil reads it (line breaks of the source as spaces).
+    void textes_des_pages_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QStringList>("absents");
+        QTest::addColumn<QStringList>("presents");
+        const QString mi = QStringLiteral("ne changent rien entre ce que l'on commande et ce que l'on obtient");
+        const QStringList ancienMi = {QStringLiteral("qui ne servent à rien")};
+        QTest::newRow("étau, graphe")
+            << "Etau/graphe_des_liaisons/aide/aide.htm"
+            << (ancienMi + QStringList{"le taraudage du corps et la glissière doivent être bien alignés"})
+            << QStringList{mi, "l'axe du taraudage et l'axe de l'alésage doivent être coaxiaux",
+                           "deux conditions de parallélisme", "deux conditions de position",
+                           "la direction de la glissière doit être parallèle à cet axe"};
+        QTest::newRow("serre-joint, graphe")
+            << "SerreJoint/graphe_des_liaisons/aide/aide.htm" << ancienMi << QStringList{mi, "un patin qui s'oriente"};
+        QTest::newRow("pompe, graphe") << "PompePiston/graphe_des_liaisons/aide/aide.htm" << ancienMi
+                                       << QStringList{mi};
+        QTest::newRow("étau, présentation")
+            << "Etau/presentation/explication.htm"
+            << QStringList{"Le filetage trapézoïdal de la vis est irréversible", "taraudage&nbsp;…", "taraudage …"}
+            << QStringList{"taraudage…", "angle d'hélice est petit", "le frottement"};
+        QTest::newRow("étau, décodage") << "Etau/coloriage_p/aide/aide.htm" << QStringList{"Le corps ou le mors mobile"}
+                                        << QStringList{"Le corps et le mors mobile"};
+        QTest::newRow("serre-joint, décodage")
+            << "SerreJoint/coloriage_p/aide/aide.htm" << QStringList{"qu'elle coupe en deux"}
+            << QStringList{"trou borgne de la poignée", "la poignée apparaît en trois morceaux"};
+        QTest::newRow("serre-joint, nomenclature")
+            << "SerreJoint/presentation/explication.htm" << QStringList{"Tête ronde Ø 6,"}
+            << QStringList{"Tige Ø 6, têtes rondes Ø 10"};
+    }
+    void textes_des_pages()
+    {
+        QFETCH(QString, page);
+        QFETCH(QStringList, absents);
+        QFETCH(QStringList, presents);
+        QFile f(installation + page);
+        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(page));
+        const QString texte = QString::fromUtf8(f.readAll()).simplified();
+        for (const QString &s : absents)
+            QVERIFY2(!texte.contains(s), qPrintable(s));
+        for (const QString &s : presents)
+            QVERIFY2(texte.contains(s), qPrintable(s));
+    }
+
     void exercice_graphe_data() { lignesMecanismes(); }
     void exercice_graphe()
     {
@@ -515,8 +561,12 @@ private slots:
         for (int i = 1; i <= n; ++i) {
             QVERIFY(!condition.ReadString("INFORMATION", QStringLiteral("ce%1").arg(i), "").isEmpty());
             const QImage classe = ChargerBitmap(d + QStringLiteral("%1.bmp").arg(i));
-            // Room for the colour square and the bâti mark drawn on the picture.
+            // Room for the colour square and the bâti mark drawn on the picture: no
+            // part and no number where the graph window paints them.
             QVERIFY(classe.width() >= 25 && classe.height() >= 21);
+            const QRect coins[] = {QRect(0, 0, 10, 10), QRect(classe.width() - 25, classe.height() - 21, 25, 21)};
+            for (const QRect &coin : coins)
+                QCOMPARE(couleurs(classe.copy(coin)), QSet<TColor>{blanc});
         }
         QVERIFY(!QFileInfo::exists(d + QStringLiteral("%1.bmp").arg(n + 1)));
     }
