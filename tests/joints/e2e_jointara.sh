@@ -52,7 +52,9 @@ splash)
   copie="$TEMP/Jointara"
   mkdir -p "$copie"
   cp "$JOINTARA" "$copie/Jointara"
-  ln -s "$(dirname "$JOINTARA")/ressource" "$copie/ressource"
+  # A copy, not a link: content reached through a link leading out of the
+  # program's folder counts as missing.
+  cp -R "$(dirname "$JOINTARA")/ressource" "$copie/ressource"
   cp "$(dirname "$(dirname "$JOINTARA")")/breath.swf" "$copie/breath.swf" || echec "no animation to copy"
   "$copie/Jointara" & premier=$!; PIDS+=("$premier")
   "$FENETRES" attendre "$SPLASH" 60 || echec "no splash beside the animation"
