@@ -158,8 +158,8 @@ inclinaison autour de la direction perpendiculaire à la fois à l'axe du cylind
 <li>Une condition de position&nbsp;: l'axe du cylindre doit être dans le plan où se déplacent le maneton et la
 bielle, c'est-à-dire à la bonne hauteur le long des axes des pivots.</li>
 </ul>
-<p>Une inclinaison de l'axe de piston autour de l'axe du cylindre, elle, ne compte pas&nbsp;: le piston tourne un peu
-dans le cylindre et la rattrape. Pour respecter les deux conditions, on usine avec précision l'alésage du palier et
+<p>Une inclinaison de l'axe de piston autour de l'axe du cylindre, elle, ne compte pas&nbsp;: au montage, le piston
+prend sa place en tournant un peu dans le cylindre, et la rattrape. Pour respecter les deux conditions, on usine avec précision l'alésage du palier et
 celui du cylindre, ou on laisse un peu de jeu dans les liaisons.</p>)");
     return t;
 }
