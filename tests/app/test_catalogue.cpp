@@ -3,9 +3,9 @@
 #include "app/Principale.h"
 #include "commun/demarrage/About.h"
 #include "platform/Dialogues.h"
+#include "tests/support/BureauTemoin.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -62,16 +62,6 @@ QMenu *menuDeDifficulte(TFormPrincipale &f, int d)
     }
     return nullptr;
 }
-
-// Takes the addresses the program asks the desktop to open.
-class ReceveurAdresses : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> adresses;
-public slots:
-    void ouvrir(const QUrl &adresse) { adresses << adresse; }
-};
 
 } // namespace
 
@@ -409,18 +399,14 @@ private slots:
     {
         DialoguesScript script;
         TFormPrincipale f(m_programme);
-        ReceveurAdresses receveur;
-        for (const char *schema : {"https", "http", "file"})
-            QDesktopServices::setUrlHandler(QLatin1String(schema), &receveur, "ouvrir");
+        const support::BureauTemoin bureau;
         f.MenuLienInternet->trigger();
-        for (const char *schema : {"https", "http", "file"})
-            QDesktopServices::unsetUrlHandler(QLatin1String(schema));
         // The build's web site, or else the page shipped beside the program.
         const QString reglage = QStringLiteral(KINOVEL_SITE_INTERNET);
         const QUrl attendue = reglage.isEmpty()
                                   ? QUrl::fromLocalFile(QFileInfo(m_programme + "site/index.html").absoluteFilePath())
                                   : QUrl(reglage);
-        QCOMPARE(receveur.adresses, QList<QUrl>{attendue});
+        QCOMPARE(bureau.adresses, QList<QUrl>{attendue});
         QVERIFY(script.Journal().isEmpty());
     }
 

@@ -1,7 +1,7 @@
 #include "platform/Shell.h"
+#include "tests/support/BureauTemoin.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -25,16 +25,6 @@ void ecrire(const QString &chemin, const QByteArray &contenu)
 }
 
 } // namespace
-
-// Receives what the desktop would open, so the tests open nothing.
-class Recepteur : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> recues;
-public slots:
-    void ouvrir(const QUrl &url) { recues << url; }
-};
 
 class TestShell : public QObject
 {
@@ -96,13 +86,9 @@ private slots:
     {
         QFETCH(QString, texte);
         QFETCH(QList<QUrl>, attendues);
-        Recepteur recepteur;
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &recepteur, "ouvrir");
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), &recepteur, "ouvrir");
+        const support::BureauTemoin bureau;
         OuvrirDocument(texte);
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-        QCOMPARE(recepteur.recues, attendues);
+        QCOMPARE(bureau.adresses, attendues);
     }
 
     void demarrer_un_programme_par_son_chemin()
