@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <unordered_set>
 #include <thread>
@@ -161,16 +162,22 @@ bool presente(xcb_connection_t *c, xcb_window_t racine, const char *texte)
     return false;
 }
 
-bool attendre(xcb_connection_t *c, xcb_window_t racine, const char *texte, double secondes, bool voulue)
+// True once `atteint` holds, looked at every `periodeMs`; false after `secondes`.
+bool jusqua(double secondes, int periodeMs, const std::function<bool()> &atteint)
 {
     const auto fin = std::chrono::steady_clock::now() + std::chrono::duration<double>(secondes);
     for (;;) {
-        if (presente(c, racine, texte) == voulue)
+        if (atteint())
             return true;
         if (std::chrono::steady_clock::now() > fin)
             return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::this_thread::sleep_for(std::chrono::milliseconds(periodeMs));
     }
+}
+
+bool attendre(xcb_connection_t *c, xcb_window_t racine, const char *texte, double secondes, bool voulue)
+{
+    return jusqua(secondes, 50, [&] { return presente(c, racine, texte) == voulue; });
 }
 
 // A window that is mapped but not painted yet shows one colour, or what lay
@@ -197,16 +204,11 @@ bool peinte(xcb_connection_t *c, const Fenetre &f)
 
 bool attendrePeinte(xcb_connection_t *c, xcb_window_t racine, const char *texte, double secondes)
 {
-    const auto fin = std::chrono::steady_clock::now() + std::chrono::duration<double>(secondes);
-    for (;;) {
+    return jusqua(secondes, 5, [&] {
         const std::vector<Fenetre> liste = fenetres(c, racine);
         const Fenetre *f = trouver(liste, texte);
-        if (f && peinte(c, *f))
-            return true;
-        if (std::chrono::steady_clock::now() > fin)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+        return f && peinte(c, *f);
+    });
 }
 
 bool fermer(xcb_connection_t *c, xcb_window_t racine, const char *texte)
@@ -262,14 +264,7 @@ int main(int argc, char **argv)
     } else if (commande == "peinte" && argc == 4) {
         resultat = attendrePeinte(c, racine, argv[2], std::atof(argv[3])) ? 0 : 1;
     } else if (commande == "gestionnaire" && argc == 3) {
-        const auto fin = std::chrono::steady_clock::now() + std::chrono::duration<double>(std::atof(argv[2]));
-        resultat = 1;
-        while (resultat != 0 && std::chrono::steady_clock::now() < fin) {
-            if (GestionnaireX(c, racine) != XCB_WINDOW_NONE)
-                resultat = 0;
-            else
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
+        resultat = jusqua(std::atof(argv[2]), 50, [&] { return GestionnaireX(c, racine) != XCB_WINDOW_NONE; }) ? 0 : 1;
     } else if (commande == "etat" && argc == 3) {
         resultat = etat(c, racine, argv[2]);
     } else if (commande == "restaurer" && argc == 3) {
