@@ -28,12 +28,18 @@ enum NumeroClasse { bati, classeManivelle, classeBielle, classePiston };
 const QPointF O(200, 300);                  // axis of the crank
 constexpr double rayonManivelle = 70, longueurBielle = 250, angleDessin = 45;
 
+// The point at that distance from the crank's axis, in the direction of the
+// given angle, in degrees counter-clockwise from the cylinder's axis.
+QPointF autourDeLAxe(double rayon, double angle)
+{
+    return {O.x() + rayon * std::cos(qDegreesToRadians(angle)), O.y() - rayon * std::sin(qDegreesToRadians(angle))};
+}
+
 // The slider-crank: where the crank pin and the piston pin are when the crank
-// stands at the given angle, in degrees counter-clockwise from the cylinder's axis.
+// stands at the given angle.
 QPointF manetonA(double angle)
 {
-    return {O.x() + rayonManivelle * std::cos(qDegreesToRadians(angle)),
-            O.y() - rayonManivelle * std::sin(qDegreesToRadians(angle))};
+    return autourDeLAxe(rayonManivelle, angle);
 }
 QPointF axePistonA(double angle)
 {
@@ -48,8 +54,7 @@ const QPointF Q = axePistonA(angleDessin); // piston pin
 // middle. The arm is long enough to leave room for the fingers between the grip
 // and the bearing's boss (radius 46).
 constexpr double rayonPoignee = 90, rayonBoutBras = 11, rayonPrise = 17;
-const QPointF H(O.x() + rayonPoignee * std::cos(qDegreesToRadians(angleDessin + 180)),
-                O.y() - rayonPoignee * std::sin(qDegreesToRadians(angleDessin + 180)));
+const QPointF H = autourDeLAxe(rayonPoignee, angleDessin + 180);
 
 double direction(QPointF de, QPointF vers)
 {
@@ -159,8 +164,8 @@ inclinaison autour de la direction perpendiculaire à la fois à l'axe du cylind
 bielle, c'est-à-dire à la bonne hauteur le long des axes des pivots.</li>
 </ul>
 <p>Une inclinaison de l'axe de piston autour de l'axe du cylindre, elle, ne compte pas&nbsp;: au montage, le piston
-prend sa place en tournant un peu dans le cylindre, et la rattrape. Pour respecter les deux conditions, on usine avec précision l'alésage du palier et
-celui du cylindre, ou on laisse un peu de jeu dans les liaisons.</p>)");
+prend sa place en tournant un peu dans le cylindre, et la rattrape. Pour respecter les deux conditions, on usine
+avec précision l'alésage du palier et celui du cylindre, ou on laisse un peu de jeu dans les liaisons.</p>)");
     return t;
 }
 
@@ -184,8 +189,7 @@ Description description()
     // Points of the crank's arm toward its handle and of the bush's collar that
     // no other part hides.
     const QPointF brasPoignee = O + (H - O) * 0.62;
-    const QPointF coussinetVu(O.x() + 27 * std::cos(qDegreesToRadians(135.0)),
-                              O.y() - 27 * std::sin(qDegreesToRadians(135.0)));
+    const QPointF coussinetVu = autourDeLAxe(27, 135);
     d.pieces = {
         {1, QStringLiteral("Corps"), 1, QStringLiteral("EN-GJL-250"),
          QStringLiteral("Cylindre, palier et semelle venus de fonderie"), {470, 485}, {470, 555}},
