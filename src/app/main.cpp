@@ -7,7 +7,7 @@
 #include "commun/demarrage/Programme.h"
 #include "commun/demarrage/Splash.h"
 #include "platform/Application.h"
-#include "platform/Shell.h"
+#include "platform/VerrouInstance.h"
 #include "presentation/NavigateurLocal.h"
 
 #include <QTimer>

@@ -1,5 +1,6 @@
 #include "commun/FPfichier.h"
 
+#include "platform/Corbeille.h"
 #include "platform/Shell.h"
 
 #include <QDir>

@@ -8,7 +8,7 @@
 #include "joints/LecteurClip.h"
 #include "joints/Aide.h"
 #include "platform/Application.h"
-#include "platform/Shell.h"
+#include "platform/VerrouInstance.h"
 
 #include <QFileInfo>
 #include <memory>

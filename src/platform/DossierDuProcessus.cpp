@@ -1,5 +1,8 @@
 #include "platform/DossierDuProcessus.h"
 
+#include "platform/DossierAMoiSeul.h"
+#include "platform/ErreurPlateforme.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -20,53 +23,6 @@ const QString Prefixe = QStringLiteral("processus-");
 bool etat(const QString &chemin, struct stat &st)
 {
     return ::lstat(QFile::encodeName(chemin).constData(), &st) == 0;
-}
-
-bool aMoiOuAuSysteme(const struct stat &st)
-{
-    return st.st_uid == geteuid() || st.st_uid == 0;
-}
-
-// No account but this one and root can change what the path names: the folder
-// itself is a real folder of this user that no one else may write, and every
-// folder above it belongs to this user or root and is writable by others only
-// when sticky (others then cannot rename or remove what is not theirs). A link
-// on the way counts only when this user or root made it; its target is then
-// checked the same way.
-bool estAMoiSeul(const QString &chemin)
-{
-    struct stat st{};
-    if (!etat(chemin, st) || !S_ISDIR(st.st_mode) || st.st_uid != geteuid() || (st.st_mode & (S_IWGRP | S_IWOTH)))
-        return false;
-    for (QString dossier = chemin; dossier != QStringLiteral("/");) {
-        dossier = QFileInfo(dossier).path();
-        if (!etat(dossier, st) || !aMoiOuAuSysteme(st))
-            return false;
-        if (!S_ISLNK(st.st_mode) &&
-            (!S_ISDIR(st.st_mode) || ((st.st_mode & (S_IWGRP | S_IWOTH)) && !(st.st_mode & S_ISVTX))))
-            return false;
-    }
-    return true;
-}
-
-// The place itself as written and the place it leads to through its links both
-// pass; the latter is the one used, so that no link is followed afterwards.
-QString lieuAMoiSeul(const QString &chemin)
-{
-    if (chemin.isEmpty())
-        return QString();
-    const QString absolu = QDir::cleanPath(QFileInfo(chemin).absoluteFilePath());
-    const QString reel = QFileInfo(absolu).canonicalFilePath();
-    if (reel.isEmpty() || !estAMoiSeul(absolu) || !estAMoiSeul(reel))
-        return QString();
-    return reel;
-}
-
-// A folder this program made: not a link, this user's, mode 0700 exactly.
-bool estDossierPrive(const QString &chemin)
-{
-    struct stat st{};
-    return etat(chemin, st) && S_ISDIR(st.st_mode) && st.st_uid == geteuid() && (st.st_mode & 07777) == 0700;
 }
 
 bool processusEnVie(qint64 pid)
@@ -112,7 +68,7 @@ QString creerDans(const QString &parent)
     if (!::mkdtemp(modele.data()))
         return QString();
     const QString dossier = QFile::decodeName(modele);
-    if (!estDossierPrive(dossier)) {
+    if (!EstDossierPrive(dossier)) {
         ::rmdir(modele.constData());
         return QString();
     }
@@ -123,12 +79,12 @@ QString creerDans(const QString &parent)
 
 QString CreerDossierDuProcessus()
 {
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    if (!cache.isEmpty())
-        QDir().mkpath(cache);
+    // The cache folder is made where missing, but only inside folders of this
+    // user alone: never through a link that another account left on the way.
+    const QString cache = CreerDossierAMoiSeul(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
     QStringList parents;
     for (const QString &lieu : {cache, QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)}) {
-        const QString parent = lieuAMoiSeul(lieu);
+        const QString parent = LieuAMoiSeul(lieu);
         if (!parent.isEmpty()) {
             retirerDossiersAbandonnes(parent);
             parents << parent;
@@ -140,4 +96,26 @@ QString CreerDossierDuProcessus()
             return dossier;
     }
     return QString();
+}
+
+FichierPropre::FichierPropre(const QString &dossier, const QString &nom)
+{
+    const QString lieu = LieuAMoiSeul(dossier.isEmpty() ? QDir::currentPath() : dossier);
+    if (!lieu.isEmpty() && QFileInfo(lieu).isWritable()) {
+        const QString chemin = QDir(lieu).filePath(nom);
+        if (PlaceLibreOuAMoi(chemin)) {
+            m_chemin = chemin;
+            return;
+        }
+    }
+    m_dossierPropre = CreerDossierDuProcessus();
+    if (m_dossierPropre.isEmpty())
+        throw ErreurEcriture(dossier + nom);
+    m_chemin = m_dossierPropre + nom;
+}
+
+FichierPropre::~FichierPropre()
+{
+    if (!m_dossierPropre.isEmpty())
+        ::rmdir(QFile::encodeName(m_dossierPropre).constData());
 }

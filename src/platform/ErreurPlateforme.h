@@ -18,3 +18,6 @@ private:
     QString m_message;
     QByteArray m_utf8;
 };
+
+// The error of a file that cannot be written, naming it.
+ErreurPlateforme ErreurEcriture(const QString &chemin);

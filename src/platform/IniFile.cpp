@@ -301,11 +301,6 @@ QByteArray enOctets(const Contenu &c)
     return octets;
 }
 
-ErreurPlateforme erreurEcriture(const QString &chemin)
-{
-    return ErreurPlateforme(QStringLiteral("Impossible d'écrire dans le fichier « %1 ».").arg(chemin));
-}
-
 // Lines at and after index debut move one further down.
 void decaler(Contenu &c, qsizetype debut)
 {
@@ -537,7 +532,7 @@ void IniFile::DebuterLot()
         return;
     const Lu &avant = lu();
     if (!avant.lisible)
-        throw erreurEcriture(m_chemin);
+        throw ErreurEcriture(m_chemin);
     avant.modifiable();
     m_lot = std::make_shared<Lu>(avant);
     m_lotSuivi = true;
@@ -561,7 +556,7 @@ void IniFile::WriteString(const QString &section, const QString &cle, const QStr
     }
     const Lu &avant = lu();
     if (!avant.lisible)
-        throw erreurEcriture(m_chemin);
+        throw ErreurEcriture(m_chemin);
 
     // The file as the write leaves it; the object keeps its reading until the
     // write has reached the disk.
@@ -590,12 +585,12 @@ void IniFile::enregistrer(std::shared_ptr<Lu> apres, bool suivi)
     // buffered QSaveFile commits a file cut short by a full disk as a success.
     QSaveFile f(m_chemin);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(octets) != octets.size())
-        throw erreurEcriture(m_chemin);
+        throw ErreurEcriture(m_chemin);
     struct stat ecrit
     {};
     const bool connu = ::fstat(f.handle(), &ecrit) == 0;
     if (!f.commit())
-        throw erreurEcriture(m_chemin);
+        throw ErreurEcriture(m_chemin);
 
     // What was written is what a reading would find, as long as the file there
     // is still the one written (another program may have replaced it since).

@@ -38,35 +38,7 @@ bool DemarrerProgramme(const QString &chemin)
     return QProcess::startDetached(programme.absoluteFilePath(), {}, programme.absolutePath());
 }
 
-bool EnvoyerALaCorbeille(const QString &chemin)
-{
-    const QFileInfo cible(chemin);
-    if (!cible.exists() && !cible.isSymLink())
-        return false;
-    // The trash lies in the generic data folder; when that folder is missing Qt
-    // would make a trash in the current folder or at the root instead.
-    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
-    return QFile::moveToTrash(chemin);
-}
-
 QString DossierDocuments()
 {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
-
-VerrouInstance::VerrouInstance(const QString &motProduit)
-{
-    QString dossier = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dossier.isEmpty())
-        dossier = QDir::tempPath();
-    QDir().mkpath(dossier);
-    m_verrou = std::make_unique<QLockFile>(dossier + QLatin1Char('/') + motProduit + QStringLiteral(".lock"));
-    // Never stale by age: only a lock whose process has gone is taken over.
-    m_verrou->setStaleLockTime(0);
-    m_acquis = m_verrou->tryLock(0);
-}
-
-QString VerrouInstance::Chemin() const
-{
-    return m_verrou->fileName();
 }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QLockFile>
 #include <QString>
-#include <memory>
 
 // Services of the desktop.
 
@@ -15,25 +13,5 @@ void OuvrirDocument(const QString &cheminOuAdresse);
 // own folder. True when it started.
 bool DemarrerProgramme(const QString &chemin);
 
-// Moves a file, or a folder with everything in it, to the user's trash without
-// asking. False when the path does not exist or cannot be moved.
-bool EnvoyerALaCorbeille(const QString &chemin);
-
 // The user's documents folder.
 QString DossierDocuments();
-
-// The single-instance guard of a program: a lock file named after the product word
-// in the user's runtime folder. A lock left by a process that no longer runs is
-// taken over.
-class VerrouInstance
-{
-public:
-    explicit VerrouInstance(const QString &motProduit);
-    // True when this process holds the lock (no other instance runs).
-    bool Acquis() const { return m_acquis; }
-    QString Chemin() const;
-
-private:
-    std::unique_ptr<QLockFile> m_verrou;
-    bool m_acquis = false;
-};

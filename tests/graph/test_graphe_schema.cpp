@@ -234,9 +234,9 @@ void TestGrapheSchema::installationEnLectureSeule()
     // No message: the hand-over worked.
     QVERIFY2(script.Journal().isEmpty(), qPrintable(script.Textes().join(QLatin1Char('|'))));
     QVERIFY(!FormSchemaCinematique);
-    // The file went to the trash, its folder is gone, and nothing of the
-    // installation changed.
-    QCOMPARE(dansLaCorbeille(), corbeille + 1);
+    // The program's own copy is removed, not kept in the trash; its folder is
+    // gone, and nothing of the installation changed.
+    QCOMPARE(dansLaCorbeille(), corbeille);
     QCOMPARE(propres(), QStringList());
     QCOMPARE(inventaire(inst.prog()), avant);
 }
@@ -248,6 +248,31 @@ namespace {
 constexpr uid_t Eleve = 65534;
 constexpr uid_t Autre = 65533;
 const QString NomRemise = QStringLiteral("sauvegarde automatique.gdl");
+
+} // namespace
+
+// One road of the hand-over between the two accounts.
+struct CasRemise
+{
+    QString cache;                            // XDG_CACHE_HOME below $R (or $S); empty: unset
+    QString runtime = QStringLiteral("/eleve/run"); // XDG_RUNTIME_DIR
+    QString tmp = QStringLiteral("/eleve/tmp");     // the pupil's TMPDIR, where its installation lies
+    QString exercice;   // the exercise folder: empty read-only, "eleve" the pupil's, "ouvert" open to all
+    QString courant;    // when set, nothing is opened and the pupil's program runs in this folder
+    QString donnees;    // XDG_DATA_HOME, where the pupil's trash is; empty: unset
+    QString autreAvant; // as the other account
+    QString eleveAvant; // as the pupil
+    QString autreApres; // as the other account, $PID the pupil's program, $EXO its exercise folder
+    QString attendu;    // where the hand-over folder lies ($EXO: the file lies in the exercise folder);
+                        // empty: nowhere
+    bool direct = false; // the file lies in `attendu` itself, not in a folder made there
+    QStringList gardes;  // still there afterwards
+    QStringList partis;  // gone afterwards
+    int corbeille = 0;   // hand-over files in the pupil's trash afterwards
+};
+Q_DECLARE_METATYPE(CasRemise)
+
+namespace {
 
 QStringList commeCompte(uid_t compte)
 {
@@ -313,76 +338,161 @@ QString ligneDe(QProcess &p, QByteArray &tampon)
 void TestGrapheSchema::entreDeuxComptes_data()
 {
     // Set-ups of the other account before the pupil's program starts and once
-    // its process number is known; of the pupil before it starts. The pupil's
-    // home is $R/eleve, its runtime folder $R/eleve/run; $R/partage is shared
-    // by every account and sticky, as /tmp.
-    QTest::addColumn<QString>("cache");        // XDG_CACHE_HOME below $R; empty: unset
-    QTest::addColumn<QString>("runtime");      // XDG_RUNTIME_DIR below $R
-    QTest::addColumn<QString>("autreAvant");   // as the other account
-    QTest::addColumn<QString>("eleveAvant");   // as the pupil
-    QTest::addColumn<QString>("autreApres");   // as the other account, $PID the pupil's program
-    QTest::addColumn<QString>("attendu");      // where the hand-over folder lies; empty: nowhere
-    QTest::addColumn<QStringList>("gardes");   // still there afterwards
-    QTest::addColumn<QStringList>("partis");   // gone afterwards
+    // its process number and exercise folder are known; of the pupil before it
+    // starts. The pupil's home is $R/eleve, its runtime folder $R/eleve/run,
+    // its temporary folder (where its installation lies) $R/eleve/tmp;
+    // $R/partage is shared by every account and sticky, as /tmp; $S is a
+    // folder on /dev/shm, a tmpfs every account can write, as a shared /tmp
+    // on a file system of its own.
+    QTest::addColumn<CasRemise>("cas");
 
     const QString partage = QStringLiteral("mkdir -p -m 777 \"$R/partage$APP\"");
-    QTest::newRow("cache de l'élève à lui seul")
-        << "" << "/eleve/run" << "" << "" << "" << "/eleve/.cache$APP" << QStringList() << QStringList();
-    QTest::newRow("lien planté vers les Documents")
-        << "/partage" << "/eleve/run" << partage << ""
-        << "ln -s \"$R/eleve/Documents\" \"$R/partage$APP/processus-$PID\"" << "/eleve/run"
-        << QStringList{"/partage$APP/processus-$PID"} << QStringList();
-    QTest::newRow("dossier du programme lien vers les Documents")
-        << "/partage" << "/eleve/run" << "mkdir -p \"$(dirname \"$R/partage$APP\")\"; "
-                                         "ln -s \"$R/eleve/Documents\" \"$R/partage$APP\""
-        << "" << "" << "/eleve/run" << QStringList{"/partage$APP"} << QStringList();
-    QTest::newRow("dossier du processus fait par l'autre")
-        << "/partage" << "/eleve/run" << partage << "" << "mkdir -m 777 \"$R/partage$APP/processus-$PID\""
-        << "/eleve/run" << QStringList{"/partage$APP/processus-$PID"} << QStringList();
-    QTest::newRow("cache de l'élève par un lien chez l'autre")
-        << "" << "/eleve/run" << "mkdir -m 777 \"$R/partage/caches\""
-        << "ln -s \"$R/partage/caches\" \"$R/eleve/.cache\"" << "" << "/eleve/run" << QStringList()
-        << QStringList();
+    const QString corbeillePlantee = QStringLiteral("mkdir -m 777 /dev/shm/.Trash-") + QString::number(Eleve);
+    CasRemise c;
+    c.attendu = "/eleve/.cache$APP";
+    QTest::newRow("cache de l'élève à lui seul") << c;
+
+    c = CasRemise();
+    c.cache = "/partage";
+    c.autreAvant = partage;
+    c.autreApres = "ln -s \"$R/eleve/Documents\" \"$R/partage$APP/processus-$PID\"";
+    c.attendu = "/eleve/run";
+    c.gardes = QStringList{"/partage$APP/processus-$PID"};
+    QTest::newRow("lien planté vers les Documents") << c;
+
+    c = CasRemise();
+    c.cache = "/partage";
+    c.autreAvant = "mkdir -p \"$(dirname \"$R/partage$APP\")\"; ln -s \"$R/eleve/Documents\" \"$R/partage$APP\"";
+    c.attendu = "/eleve/run";
+    c.gardes = QStringList{"/partage$APP"};
+    QTest::newRow("dossier du programme lien vers les Documents") << c;
+
+    // The cache folder itself is still to be made, through a link of the other
+    // account: nothing is made in the pupil's documents.
+    c = CasRemise();
+    c.cache = "/partage/caches";
+    c.autreAvant = "ln -s \"$R/eleve/Documents\" \"$R/partage/caches\"";
+    c.attendu = "/eleve/run";
+    QTest::newRow("cache à faire par un lien vers les Documents") << c;
+
+    c = CasRemise();
+    c.cache = "/partage";
+    c.autreAvant = partage;
+    c.autreApres = "mkdir -m 777 \"$R/partage$APP/processus-$PID\"";
+    c.attendu = "/eleve/run";
+    c.gardes = QStringList{"/partage$APP/processus-$PID"};
+    QTest::newRow("dossier du processus fait par l'autre") << c;
+
+    c = CasRemise();
+    c.autreAvant = "mkdir -m 777 \"$R/partage/caches\"";
+    c.eleveAvant = "ln -s \"$R/partage/caches\" \"$R/eleve/.cache\"";
+    c.attendu = "/eleve/run";
+    QTest::newRow("cache de l'élève par un lien chez l'autre") << c;
+
     // The runtime folder is the pupil's, but in a folder that the other
     // account can change.
-    QTest::newRow("aucun dossier à l'élève seul")
-        << "/partage" << "/partage/ouvert/run" << partage + "; mkdir -m 777 \"$R/partage/ouvert\""
-        << "mkdir -m 700 \"$R/partage/ouvert/run\"" << "" << "" << QStringList() << QStringList();
-    QTest::newRow("dossiers laissés par des exécutions")
-        << "" << "/eleve/run" << ""
-        << "for d in processus-$MORT-abcdef processus-$MORT processus-$VIVANT-ghijkl; do "
-           "mkdir -p -m 700 \"$R/eleve/.cache$APP/$d\"; echo x > \"$R/eleve/.cache$APP/$d/" + NomRemise +
-               "\"; done"
-        << "" << "/eleve/.cache$APP" << QStringList{"/eleve/.cache$APP/processus-$VIVANT-ghijkl/" + NomRemise}
-        << QStringList{"/eleve/.cache$APP/processus-$MORT-abcdef", "/eleve/.cache$APP/processus-$MORT"};
+    c = CasRemise();
+    c.cache = "/partage";
+    c.runtime = "/partage/ouvert/run";
+    c.autreAvant = partage + "; mkdir -m 777 \"$R/partage/ouvert\"";
+    c.eleveAvant = "mkdir -m 700 \"$R/partage/ouvert/run\"";
+    QTest::newRow("aucun dossier à l'élève seul") << c;
+
+    c = CasRemise();
+    c.eleveAvant = "for d in processus-$MORT-abcdef processus-$MORT processus-$VIVANT-ghijkl; do "
+                   "mkdir -p -m 700 \"$R/eleve/.cache$APP/$d\"; echo x > \"$R/eleve/.cache$APP/$d/" +
+                   NomRemise + "\"; done";
+    c.attendu = "/eleve/.cache$APP";
+    c.gardes = QStringList{"/eleve/.cache$APP/processus-$VIVANT-ghijkl/" + NomRemise};
+    c.partis = QStringList{"/eleve/.cache$APP/processus-$MORT-abcdef", "/eleve/.cache$APP/processus-$MORT"};
+    QTest::newRow("dossiers laissés par des exécutions") << c;
+
+    // An exercise folder the pupil can write: the file goes there only when
+    // no other account can add a name to it or to a folder above it.
+    c = CasRemise();
+    c.exercice = "eleve";
+    c.attendu = "$EXO";
+    c.corbeille = 1;
+    QTest::newRow("dossier d'exercice à l'élève seul") << c;
+
+    c = CasRemise();
+    c.exercice = "ouvert";
+    c.autreApres = "ln -s \"$R/eleve/Documents/" + NomRemise + "\" \"$EXO/" + NomRemise + "\"";
+    c.attendu = "/eleve/.cache$APP";
+    QTest::newRow("dossier d'exercice ouvert à tous, lien planté") << c;
+
+    // Nothing opened: the current folder, shared.
+    c = CasRemise();
+    c.courant = "/partage";
+    c.autreAvant = "ln -s \"$R/eleve/Documents/" + NomRemise + "\" \"$R/partage/" + NomRemise + "\"";
+    c.attendu = "/eleve/.cache$APP";
+    c.gardes = QStringList{"/partage/" + NomRemise};
+    QTest::newRow("dossier courant partagé, lien planté") << c;
+
+    c = CasRemise();
+    c.courant = "/eleve/travail";
+    c.eleveAvant = "mkdir -m 755 \"$R/eleve/travail\"";
+    c.attendu = "/eleve/travail";
+    c.direct = true;
+    c.corbeille = 1;
+    QTest::newRow("dossier courant à l'élève seul") << c;
+
+    // The trash: never one that the other account made.
+    c = CasRemise();
+    c.exercice = "eleve";
+    c.donnees = "/partage/donnees";
+    c.autreAvant = "mkdir -m 777 \"$R/partage/donnees\"";
+    c.attendu = "$EXO";
+    QTest::newRow("données de l'élève dans un dossier partagé") << c;
+
+    c = CasRemise();
+    c.cache = "$S/cache-eleve";
+    c.autreAvant = corbeillePlantee;
+    c.eleveAvant = "mkdir -m 700 \"$S/cache-eleve\"";
+    c.attendu = "$S/cache-eleve$APP";
+    QTest::newRow("cache sur un tmpfs partagé, corbeille plantée") << c;
+
+    c = CasRemise();
+    c.tmp = "$S/tmp-eleve";
+    c.exercice = "eleve";
+    c.autreAvant = corbeillePlantee;
+    c.eleveAvant = "mkdir -m 700 \"$S/tmp-eleve\"";
+    c.attendu = "$EXO";
+    QTest::newRow("exercice sur un tmpfs partagé, corbeille plantée") << c;
 }
 
 void TestGrapheSchema::entreDeuxComptes()
 {
-    QFETCH(QString, cache);
-    QFETCH(QString, runtime);
-    QFETCH(QString, autreAvant);
-    QFETCH(QString, eleveAvant);
-    QFETCH(QString, autreApres);
-    QFETCH(QString, attendu);
-    QFETCH(QStringList, gardes);
-    QFETCH(QStringList, partis);
+    QFETCH(CasRemise, cas);
     if (geteuid() != 0)
         QSKIP("Acting as two accounts needs root (as CI runs).");
     if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
         QSKIP("setpriv is missing.");
 
     QTemporaryDir racine;
+    QTemporaryDir surTmpfs(QStringLiteral("/dev/shm/graphe-schema-XXXXXX"));
+    QVERIFY(surTmpfs.isValid());
     const QString r = racine.path();
+    const QString s = surTmpfs.path();
+    // The trash that the other account may plant on the tmpfs for the pupil.
+    const QString corbeilleTmpfs = QStringLiteral("/dev/shm/.Trash-") + QString::number(Eleve);
+    QDir(corbeilleTmpfs).removeRecursively();
+    struct Menage
+    {
+        QString dossier;
+        ~Menage() { QDir(dossier).removeRecursively(); }
+    } menage{corbeilleTmpfs};
+
     const auto tous = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
                       QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
     const auto seul = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
     QVERIFY(QFile::setPermissions(r, tous));
-    for (const char *d : {"/eleve/Documents", "/eleve/run", "/autre", "/partage"})
+    QVERIFY(::chmod(QFile::encodeName(s).constData(), 01777) == 0);
+    for (const char *d : {"/eleve/Documents", "/eleve/run", "/eleve/tmp", "/autre", "/partage"})
         QVERIFY(QDir().mkpath(r + QLatin1String(d)));
     ecrireTexte(r + QStringLiteral("/eleve/Documents/devoir.txt"), QStringLiteral("mon devoir"));
     ecrireTexte(r + QStringLiteral("/eleve/Documents/") + NomRemise, QStringLiteral("mon graphe"));
-    for (const char *f : {"/eleve", "/eleve/Documents", "/eleve/Documents/devoir.txt"})
+    for (const char *f : {"/eleve", "/eleve/Documents", "/eleve/Documents/devoir.txt", "/eleve/tmp"})
         QVERIFY(donnerA(r + QLatin1String(f), Eleve, tous));
     QVERIFY(donnerA(r + QStringLiteral("/eleve/Documents/") + NomRemise, Eleve, tous));
     QVERIFY(donnerA(r + QStringLiteral("/eleve/run"), Eleve, seul));
@@ -401,24 +511,40 @@ void TestGrapheSchema::entreDeuxComptes()
                             .mid(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation).size());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("R"), r);
+    env.insert(QStringLiteral("S"), s);
     env.insert(QStringLiteral("APP"), app);
     env.insert(QStringLiteral("MORT"), mort);
     env.insert(QStringLiteral("VIVANT"), QString::number(QCoreApplication::applicationPid()));
+    // A path of the table: below $R, unless it starts with $S or $EXO.
+    const auto remplacer = [&](QString chemin) {
+        const bool ailleurs = chemin.startsWith(QLatin1Char('$'));
+        for (const char *v : {"APP", "PID", "MORT", "VIVANT", "EXO", "S"})
+            chemin.replace(QLatin1Char('$') + QLatin1String(v), env.value(QLatin1String(v)));
+        return ailleurs ? chemin : r + chemin;
+    };
     const QString maisonEleve = r + QStringLiteral("/eleve");
     const QString maisonAutre = r + QStringLiteral("/autre");
-    QVERIFY(executerComme(Autre, maisonAutre, autreAvant, env));
-    QVERIFY(executerComme(Eleve, maisonEleve, eleveAvant, env));
+    QVERIFY(executerComme(Autre, maisonAutre, cas.autreAvant, env));
+    QVERIFY(executerComme(Eleve, maisonEleve, cas.eleveAvant, env));
 
     QProcessEnvironment envEleve = env;
     envEleve.insert(QStringLiteral("REMISE_ELEVE"), QStringLiteral("1"));
     envEleve.insert(QStringLiteral("REMISE_HOME"), maisonEleve);
     envEleve.insert(QStringLiteral("REMISE_XDG_DOCUMENTS_DIR"), r + QStringLiteral("/eleve/Documents"));
-    envEleve.insert(QStringLiteral("REMISE_XDG_RUNTIME_DIR"), r + runtime);
-    if (!cache.isEmpty())
-        envEleve.insert(QStringLiteral("REMISE_XDG_CACHE_HOME"), r + cache);
+    envEleve.insert(QStringLiteral("REMISE_XDG_RUNTIME_DIR"), remplacer(cas.runtime));
+    envEleve.insert(QStringLiteral("REMISE_EXERCICE"), cas.exercice);
+    envEleve.insert(QStringLiteral("TMPDIR"), remplacer(cas.tmp));
+    if (!cas.cache.isEmpty())
+        envEleve.insert(QStringLiteral("REMISE_XDG_CACHE_HOME"), remplacer(cas.cache));
+    if (!cas.donnees.isEmpty())
+        envEleve.insert(QStringLiteral("REMISE_XDG_DATA_HOME"), remplacer(cas.donnees));
+    if (!cas.courant.isEmpty())
+        envEleve.insert(QStringLiteral("REMISE_SANS_EXERCICE"), QStringLiteral("1"));
     QProcess eleve;
     eleve.setProcessEnvironment(envEleve);
     eleve.setProcessChannelMode(QProcess::SeparateChannels);
+    if (!cas.courant.isEmpty())
+        eleve.setWorkingDirectory(remplacer(cas.courant));
     eleve.start(QStringLiteral("setpriv"), commeCompte(Eleve) << QCoreApplication::applicationFilePath()
                                                                << QStringLiteral("remiseDuCompteEleve"));
     QVERIFY(eleve.waitForStarted(30000));
@@ -437,38 +563,52 @@ void TestGrapheSchema::entreDeuxComptes()
     const QString pid = ligneDe(eleve, tampon);
     QVERIFY2(pid.startsWith(QStringLiteral("pid ")), qPrintable(pid + eleve.readAllStandardError()));
     env.insert(QStringLiteral("PID"), pid.mid(4));
-    QVERIFY(executerComme(Autre, maisonAutre, autreApres, env));
+    const QString exercice = ligneDe(eleve, tampon);
+    QVERIFY2(exercice.startsWith(QStringLiteral("exercice ")), qPrintable(exercice));
+    env.insert(QStringLiteral("EXO"), exercice.mid(9));
+    QVERIFY(executerComme(Autre, maisonAutre, cas.autreApres, env));
     eleve.write("\n");
 
-    const auto remplacer = [&](QString chemin) {
-        for (const char *v : {"APP", "PID", "MORT", "VIVANT"})
-            chemin.replace(QLatin1Char('$') + QLatin1String(v), env.value(QLatin1String(v)));
-        return r + chemin;
+    // Every hand-over file where this test looks, but the pupil's own and
+    // those that the table keeps.
+    const QString corbeilleEleve = maisonEleve + QStringLiteral("/.local/share/Trash/files/");
+    const auto remises = [&] {
+        QStringList liste = fichiersDeRemise(r) + fichiersDeRemise(s) + fichiersDeRemise(corbeilleTmpfs);
+        liste.removeAll(r + QStringLiteral("/eleve/Documents/") + NomRemise);
+        for (const QString &garde : std::as_const(cas.gardes))
+            liste.removeAll(remplacer(garde));
+        return liste;
     };
     QString ligne = ligneDe(eleve, tampon);
-    if (attendu.isEmpty()) {
+    if (cas.attendu.isEmpty()) {
         // Nowhere to write: the platform's message, as on a read-only
         // installation of old, and no diagram.
         QVERIFY2(ligne.startsWith(QStringLiteral("erreur Impossible d'écrire dans le fichier « ")), qPrintable(ligne));
         QVERIFY(ligne.endsWith(QStringLiteral("/Meca/graphe_des_liaisons/") + NomRemise + QStringLiteral(" ».")));
     } else {
-        // While the diagram is open: one hand-over file, in a folder of the
-        // pupil's alone, made new in the place expected.
+        // While the diagram is open: one hand-over file, written in the place
+        // expected, in a folder of the pupil's alone made new there, or in the
+        // exercise or current folder itself where that is the pupil's alone.
         QCOMPARE(ligne, QStringLiteral("ouvert"));
-        QStringList remis = fichiersDeRemise(r);
-        remis.removeAll(r + QStringLiteral("/eleve/Documents/") + NomRemise);
-        for (const QString &garde : std::as_const(gardes))
-            remis.removeAll(remplacer(garde));
+        const QStringList remis = remises();
         QCOMPARE(remis.size(), 1);
         const QFileInfo dossier(QFileInfo(remis.constFirst()).path());
-        QCOMPARE(dossier.path(), QFileInfo(remplacer(attendu)).canonicalFilePath());
-        QVERIFY(dossier.fileName().startsWith(QStringLiteral("processus-") + env.value(QStringLiteral("PID")) +
-                                              QLatin1Char('-')));
+        if (cas.attendu == QStringLiteral("$EXO") || cas.direct) {
+            QCOMPARE(dossier.filePath(), QFileInfo(remplacer(cas.attendu)).canonicalFilePath());
+        } else {
+            QCOMPARE(dossier.path(), QFileInfo(remplacer(cas.attendu)).canonicalFilePath());
+            QVERIFY(dossier.fileName().startsWith(QStringLiteral("processus-") + env.value(QStringLiteral("PID")) +
+                                                  QLatin1Char('-')));
+            struct stat st{};
+            QCOMPARE(::lstat(QFile::encodeName(dossier.filePath()).constData(), &st), 0);
+            QVERIFY(S_ISDIR(st.st_mode));
+            QCOMPARE(st.st_uid, Eleve);
+            QCOMPARE(st.st_mode & 07777, mode_t(0700));
+        }
         struct stat st{};
-        QCOMPARE(::lstat(QFile::encodeName(dossier.filePath()).constData(), &st), 0);
-        QVERIFY(S_ISDIR(st.st_mode));
+        QCOMPARE(::lstat(QFile::encodeName(remis.constFirst()).constData(), &st), 0);
+        QVERIFY(S_ISREG(st.st_mode));
         QCOMPARE(st.st_uid, Eleve);
-        QCOMPARE(st.st_mode & 07777, mode_t(0700));
         QCOMPARE(inventaire(r + QStringLiteral("/eleve/Documents")), documents);
         eleve.write("\n");
         ligne = ligneDe(eleve, tampon);
@@ -477,20 +617,24 @@ void TestGrapheSchema::entreDeuxComptes()
     QVERIFY(eleve.waitForFinished(60000));
     QVERIFY2(eleve.exitCode() == 0, eleve.readAllStandardOutput() + eleve.readAllStandardError());
 
-    // Afterwards: the pupil's documents as they were, no hand-over file and
-    // no folder of the pupil's program left, and nothing of others deleted.
+    // Afterwards: the pupil's documents as they were, no hand-over file left
+    // but in the pupil's own trash, no folder of the pupil's program left, and
+    // nothing of others deleted.
     QCOMPARE(inventaire(r + QStringLiteral("/eleve/Documents")), documents);
-    QStringList restes = fichiersDeRemise(r);
-    restes.removeAll(r + QStringLiteral("/eleve/Documents/") + NomRemise);
-    for (const QString &garde : std::as_const(gardes))
-        restes.removeAll(remplacer(garde));
+    QStringList restes = remises();
+    const QStringList jetes = fichiersDeRemise(corbeilleEleve);
+    for (const QString &jete : jetes)
+        restes.removeAll(jete);
     QCOMPARE(restes, QStringList());
-    QDirIterator it(r, {QStringLiteral("processus-") + env.value(QStringLiteral("PID")) + QStringLiteral("-*")},
-                    QDir::Dirs | QDir::NoSymLinks | QDir::Hidden, QDirIterator::Subdirectories);
-    QVERIFY2(!it.hasNext(), qPrintable(it.hasNext() ? it.next() : QString()));
-    for (const QString &garde : std::as_const(gardes))
+    QCOMPARE(jetes.size(), cas.corbeille);
+    for (const QString &dossier : {r, s}) {
+        QDirIterator it(dossier, {QStringLiteral("processus-") + env.value(QStringLiteral("PID")) + QStringLiteral("-*")},
+                        QDir::Dirs | QDir::NoSymLinks | QDir::Hidden, QDirIterator::Subdirectories);
+        QVERIFY2(!it.hasNext(), qPrintable(it.hasNext() ? it.next() : QString()));
+    }
+    for (const QString &garde : std::as_const(cas.gardes))
         QVERIFY2(QFileInfo::exists(remplacer(garde)) || QFileInfo(remplacer(garde)).isSymLink(), qPrintable(garde));
-    for (const QString &parti : std::as_const(partis))
+    for (const QString &parti : std::as_const(cas.partis))
         QVERIFY2(!QFileInfo::exists(remplacer(parti)), qPrintable(parti));
 }
 
@@ -500,7 +644,7 @@ void TestGrapheSchema::remiseDuCompteEleve()
     if (!qEnvironmentVariableIsSet("REMISE_ELEVE"))
         QSKIP("Run by entreDeuxComptes as the pupil's account.");
     // The pupil's folders that the other side made, in place of this test's own.
-    for (const char *v : {"HOME", "XDG_DOCUMENTS_DIR", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME"}) {
+    for (const char *v : {"HOME", "XDG_DOCUMENTS_DIR", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME", "XDG_DATA_HOME"}) {
         const QByteArray valeur = qgetenv(QByteArray("REMISE_") + v);
         if (valeur.isEmpty())
             qunsetenv(v);
@@ -508,11 +652,24 @@ void TestGrapheSchema::remiseDuCompteEleve()
             qputenv(v, valeur);
     }
     const LectureSeule lectureSeule(inst.prog());
+    // The exercise folder that the table asks for: the pupil's own, or open to
+    // every account (and then reachable by them).
+    const QString exercice = inst.prog() + QStringLiteral("Meca/graphe_des_liaisons");
+    const QString ouverture = qEnvironmentVariable("REMISE_EXERCICE");
+    if (ouverture == QStringLiteral("eleve"))
+        QFile::setPermissions(exercice, QFile::permissions(exercice) | QFile::WriteOwner);
+    if (ouverture == QStringLiteral("ouvert")) {
+        for (QString d = QFileInfo(exercice).path(); d.startsWith(QDir::tempPath()); d = QFileInfo(d).path())
+            QFile::setPermissions(d, QFile::permissions(d) | QFile::ReadOther | QFile::ExeOther);
+        ::chmod(QFile::encodeName(exercice).constData(), 01777);
+    }
     auto f = fenetre(inst);
     DialoguesScript script;
-    f->OuvrirSCH(inst.prog() + QStringLiteral("Meca.sch"));
-    colorerTout(*f);
-    creerLiaison(*f, 1, 2, 1, 1);
+    if (!qEnvironmentVariableIsSet("REMISE_SANS_EXERCICE")) {
+        f->OuvrirSCH(inst.prog() + QStringLiteral("Meca.sch"));
+        colorerTout(*f);
+        creerLiaison(*f, 1, 2, 1, 1);
+    }
     // The other side acts once this program runs, then lets it go on.
     const auto dire = [](const QString &ligne) {
         std::printf("remise: %s\n", ligne.toUtf8().constData());
@@ -523,6 +680,7 @@ void TestGrapheSchema::remiseDuCompteEleve()
         }
     };
     dire(QStringLiteral("pid %1").arg(QCoreApplication::applicationPid()));
+    dire(QStringLiteral("exercice ") + exercice);
     attendre();
     QTimer::singleShot(0, this, [&] {
         if (!FormSchemaCinematique)

@@ -75,7 +75,14 @@ private slots:
             << "/run";
         QTest::newRow("dossier du programme ouvert à tous")
             << "/home/.cache" << "mkdir -p $R/home/.cache$APP; chmod 777 $R/home/.cache$APP" << "/run";
-        QTest::newRow("dossier partagé collant") << "/partage" << "mkdir -m 1777 $R/partage" << "/partage$APP";
+        // The program's cache folder is made only inside a folder of the user
+        // alone: not in a shared one, where another account could have made
+        // the name first; one of the user's own already there is fine.
+        QTest::newRow("dossier partagé collant") << "/partage" << "mkdir -m 1777 $R/partage" << "/run";
+        QTest::newRow("dossier partagé collant, celui du programme à soi")
+            << "/partage" << "mkdir -m 1777 $R/partage; mkdir -m 700 $R/partage$APP" << "/partage$APP";
+        QTest::newRow("cache à faire au bout d'un lien vers un dossier partagé")
+            << "/home/lien/cache" << "mkdir -m 1777 $R/partage; ln -s $R/partage $R/home/lien" << "/run";
         QTest::newRow("dossier partagé sans bit collant") << "/partage" << "mkdir -m 777 $R/partage" << "/run";
     }
     void lieu_du_dossier()
@@ -91,6 +98,9 @@ private slots:
 
         const QString dossier = CreerDossierDuProcessus();
         QVERIFY(dossier.endsWith(QLatin1Char('/')));
+        // Nothing made in a shared folder.
+        if (QFileInfo::exists(r(QStringLiteral("/partage"))) && !attendu.startsWith(QStringLiteral("/partage")))
+            QVERIFY(QDir(r(QStringLiteral("/partage"))).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
         const QFileInfo info(dossier.chopped(1));
         QCOMPARE(info.path(), QFileInfo(r(attendu)).canonicalFilePath());
         QVERIFY(QRegularExpression(QStringLiteral("^processus-%1-[A-Za-z0-9]{6}$")

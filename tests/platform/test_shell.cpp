@@ -35,40 +35,6 @@ private slots:
         QCOMPARE(DossierDocuments(), racine->filePath(QStringLiteral("home/Documents")));
     }
 
-    void envoyer_a_la_corbeille_data()
-    {
-        QTest::addColumn<QString>("nom");
-        QTest::addColumn<bool>("dossier");
-        QTest::newRow("fichier") << QStringLiteral("sauvegarde automatique.gdl") << false;
-        QTest::newRow("dossier plein") << QStringLiteral("exercice") << true;
-    }
-    void envoyer_a_la_corbeille()
-    {
-        QFETCH(QString, nom);
-        QFETCH(bool, dossier);
-        // The trash's parent folder does not exist yet: it is made, not a trash in "/".
-        QDir(racine->filePath(QStringLiteral("data"))).removeRecursively();
-        QTemporaryDir travail(racine->filePath(QStringLiteral("travail-XXXXXX")));
-        const QString chemin = travail.filePath(nom);
-        if (dossier)
-            ecrire(chemin + QStringLiteral("/sous/trame.bmp"), "BM");
-        else
-            ecrire(chemin, "[MECANISME]\r\n");
-        QVERIFY(EnvoyerALaCorbeille(chemin));
-        QVERIFY(!QFileInfo::exists(chemin));
-        const QString corbeille = racine->filePath(QStringLiteral("data/Trash"));
-        const QString jete = corbeille + QStringLiteral("/files/") + nom;
-        QVERIFY(QFileInfo::exists(dossier ? jete + QStringLiteral("/sous/trame.bmp") : jete));
-        QFile info(corbeille + QStringLiteral("/info/") + nom + QStringLiteral(".trashinfo"));
-        QVERIFY(info.open(QIODevice::ReadOnly));
-        QVERIFY(QUrl::fromPercentEncoding(info.readAll()).contains(chemin));
-    }
-
-    void un_chemin_absent_donne_faux()
-    {
-        QVERIFY(!EnvoyerALaCorbeille(racine->filePath(QStringLiteral("rien/du/tout.gdl"))));
-    }
-
     void ouvrir_un_document_ou_une_adresse_data()
     {
         QTest::addColumn<QString>("texte");
@@ -109,51 +75,10 @@ private slots:
     {
         QVERIFY(!DemarrerProgramme(racine->filePath(QStringLiteral("Jointara/absent"))));
     }
-
-    void une_seule_instance_par_produit()
-    {
-        VerrouInstance premier(QStringLiteral("Kinovel"));
-        QVERIFY(premier.Acquis());
-        QVERIFY(premier.Chemin().startsWith(racine->filePath(QStringLiteral("run"))));
-        VerrouInstance second(QStringLiteral("Kinovel"));
-        QVERIFY(!second.Acquis());
-        VerrouInstance autre(QStringLiteral("Jointara"));
-        QVERIFY(autre.Acquis());
-    }
-
-    void le_verrou_d_un_processus_tue_est_repris()
-    {
-        QProcess enfant;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("VERROU_ENFANT"), QStringLiteral("Kinovel"));
-        enfant.setProcessEnvironment(env);
-        enfant.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(enfant.waitForStarted(30000));
-        QByteArray sortie;
-        QTRY_VERIFY_WITH_TIMEOUT((sortie += enfant.readAllStandardOutput()).contains("pris"), 30000);
-        {
-            VerrouInstance pendant(QStringLiteral("Kinovel"));
-            QVERIFY(!pendant.Acquis());
-        }
-        enfant.kill();
-        QVERIFY(enfant.waitForFinished(30000));
-        VerrouInstance apres(QStringLiteral("Kinovel"));
-        QVERIFY(QFileInfo::exists(apres.Chemin()));
-        QVERIFY(apres.Acquis());
-    }
 };
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsSet("VERROU_ENFANT")) {
-        // The other instance of the lock test: holds the lock until it is killed.
-        QCoreApplication app(argc, argv);
-        VerrouInstance verrou(qEnvironmentVariable("VERROU_ENFANT"));
-        std::printf(verrou.Acquis() ? "pris\n" : "refus\n");
-        std::fflush(stdout);
-        std::getchar();
-        return 0;
-    }
     QTemporaryDir dossier;
     racine = &dossier;
     qputenv("HOME", dossier.filePath(QStringLiteral("home")).toUtf8());
