@@ -21,8 +21,8 @@ using namespace mecanisme;
 namespace {
 
 enum NumeroPiece {
-    corps, coussinet, culasse, visChc, manivelle, maneton, poignee, bielle, bague, piston, axePiston, segment,
-    brasManoeuvre
+    corps, coussinet, culasse, visChc, manivelle, maneton, brasManoeuvre, poignee, bielle, bague, piston, axePiston,
+    segment
 };
 enum NumeroClasse { bati, classeManivelle, classeBielle, classePiston };
 
@@ -124,16 +124,16 @@ les anciennes pompes à eau des jardins et des fermes. On la fait fonctionner à
 la poignée de la manivelle&nbsp;: à chaque tour, le piston fait un aller-retour dans le cylindre.</p>)");
     t.fonctionnement = QStringLiteral(R"(<p>Le corps&nbsp;1 est la pièce principale&nbsp;: il porte le palier de la
 manivelle, le cylindre et la semelle qui le fixe. L'arbre de la manivelle&nbsp;5 tourne dans le coussinet en
-bronze&nbsp;2, emmanché dans le palier du corps. Le maneton&nbsp;6, emmanché au bout de son bras, du côté de la
-bielle, décrit un cercle. À l'autre bout de l'arbre, derrière le palier, le bras de manœuvre&nbsp;13 est emmanché
-à force&nbsp;; plus long que le bras de la manivelle, il porte la poignée&nbsp;7, vissée sur sa face arrière. On
+bronze&nbsp;2, emmanché dans le palier du corps. Le maneton&nbsp;6, emmanché au bout du bras de la manivelle, du
+côté de la bielle, décrit un cercle. À l'autre bout de l'arbre, derrière le palier, le bras de manœuvre&nbsp;7 est emmanché
+à force&nbsp;; plus long que le bras de la manivelle, il porte la poignée&nbsp;8, vissée sur sa face arrière. On
 fait tourner la manivelle par cette poignée&nbsp;: elle dépasse vers l'arrière, là où il n'y a plus aucune pièce,
 et passe derrière la colonne qui porte le palier. Ainsi elle fait le tour complet sans rien heurter, et la main
 qui la tient y a sa place.</p>
-<p>La bielle&nbsp;8 relie le maneton au piston. Ses deux têtes reçoivent une bague en bronze&nbsp;9 qui tourne sur
-le maneton d'un côté et sur l'axe de piston&nbsp;11 de l'autre. Ainsi le mouvement de rotation de la manivelle est
-transformé en mouvement de translation alternatif du piston&nbsp;10&nbsp;: c'est le système bielle-manivelle.</p>
-<p>Le piston coulisse dans le cylindre du corps. Les deux segments&nbsp;12 font l'étanchéité entre le piston et le
+<p>La bielle&nbsp;9 relie le maneton au piston. Ses deux têtes reçoivent une bague en bronze&nbsp;10 qui tourne sur
+le maneton d'un côté et sur l'axe de piston&nbsp;12 de l'autre. Ainsi le mouvement de rotation de la manivelle est
+transformé en mouvement de translation alternatif du piston&nbsp;11&nbsp;: c'est le système bielle-manivelle.</p>
+<p>Le piston coulisse dans le cylindre du corps. Les deux segments&nbsp;13 font l'étanchéité entre le piston et le
 cylindre. Quand le piston recule, il aspire le liquide dans la chambre de la culasse&nbsp;3&nbsp;; quand il avance,
 il le refoule. Les clapets qui laissent entrer et sortir le liquide sont dans la culasse, hors du plan de
 coupe&nbsp;: ils ne sont pas dessinés. La culasse est fixée sur le corps par quatre vis&nbsp;4.</p>)");
@@ -219,29 +219,29 @@ Description description()
          QStringLiteral("Arbre et bras d'une seule pièce"), brasManivelle.toPoint(), {190, 150}},
         {6, QStringLiteral("Maneton"), 1, QStringLiteral("C45"),
          QStringLiteral("Emmanché à force dans la manivelle"), p, {285, 150}},
-        {7, QStringLiteral("Poignée"), 1, QStringLiteral("Hêtre"),
+        {7, QStringLiteral("Bras de manœuvre"), 1, QStringLiteral("C45"),
+         QStringLiteral("Emmanché à force au bout de l'arbre de la manivelle"), brasVu.toPoint(), {60, 340}},
+        {8, QStringLiteral("Poignée"), 1, QStringLiteral("Hêtre"),
          QStringLiteral("Vissée sur la face arrière du bras de manœuvre"), prise.toPoint(), {60, 450}},
-        {8, QStringLiteral("Bielle"), 1, QStringLiteral("C35"),
+        {9, QStringLiteral("Bielle"), 1, QStringLiteral("C35"),
          QStringLiteral("Avec la manivelle, transforme la rotation en translation du piston"),
          ((P + Q) / 2).toPoint(), {372, 160}},
-        {9, QStringLiteral("Bague"), 2, QStringLiteral("CuSn8"),
+        {10, QStringLiteral("Bague"), 2, QStringLiteral("CuSn8"),
          QStringLiteral("Emmanchée dans une tête de la bielle"), {q.x(), q.y() - 11}, {470, 160}},
-        {10, QStringLiteral("Piston"), 1, QStringLiteral("EN AW-4032"),
+        {11, QStringLiteral("Piston"), 1, QStringLiteral("EN AW-4032"),
          QStringLiteral("Coulisse dans le cylindre"), {510, 264}, {565, 160}},
-        {11, QStringLiteral("Axe de piston"), 1, QStringLiteral("C45 trempé"),
+        {12, QStringLiteral("Axe de piston"), 1, QStringLiteral("C45 trempé"),
          QStringLiteral("Monté serré dans le piston"), q, {430, 430}},
-        {12, QStringLiteral("Segment"), 2, QStringLiteral("EN-GJL-200"),
+        {13, QStringLiteral("Segment"), 2, QStringLiteral("EN-GJL-200"),
          QStringLiteral("Étanchéité entre le piston et le cylindre"), {533, 339}, {575, 440}},
-        {13, QStringLiteral("Bras de manœuvre"), 1, QStringLiteral("C45"),
-         QStringLiteral("Emmanché à force au bout de l'arbre de la manivelle"), brasVu.toPoint(), {60, 340}},
     };
     d.classes = {
         {QStringLiteral("Bâti"), QStringLiteral("Bâti : corps 1, coussinet 2, culasse 3, vis 4"), QColor(0, 0, 255),
          {0, 0}},
-        {QStringLiteral("Manivelle"), QStringLiteral("Manivelle 5, maneton 6, poignée 7, bras 13"),
+        {QStringLiteral("Manivelle"), QStringLiteral("Manivelle 5, maneton 6, bras 7, poignée 8"),
          QColor(255, 0, 0), {0, 1}},
-        {QStringLiteral("Bielle"), QStringLiteral("Bielle 8 et ses deux bagues 9"), QColor(0, 128, 0), {1, 1}},
-        {QStringLiteral("Piston"), QStringLiteral("Piston 10, axe 11 et segments 12"),
+        {QStringLiteral("Bielle"), QStringLiteral("Bielle 9 et ses deux bagues 10"), QColor(0, 128, 0), {1, 1}},
+        {QStringLiteral("Piston"), QStringLiteral("Piston 11, axe 12 et segments 13"),
          QColor(255, 0, 255), {1, 0}},
     };
     // The pivots' axes are perpendicular to the drawing: each is seen along its
