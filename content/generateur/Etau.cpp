@@ -73,8 +73,8 @@ tourne dans la tête de la vis), h = 1 + 2 + 19 − 18 = 4&nbsp;: l'étau est hy
 dans le taraudage du corps et tourne dans l'alésage du mors mobile&nbsp;: l'axe du taraudage et l'axe de l'alésage
 doivent être confondus. Cela fait deux conditions de parallélisme entre ces deux axes et deux conditions de
 position, pour qu'ils ne soient pas décalés l'un par rapport à l'autre. La direction de la glissière doit
-aussi être parallèle à cet axe, mais ce n'est pas une condition de plus&nbsp;: ce n'est pas l'une des quatre, c'est
-ce qui permet au mors mobile d'avancer. Sinon l'alésage s'écarterait du taraudage dès que le mors avance, et le
+aussi être parallèle à cet axe&nbsp;: ce n'est pas une cinquième condition, ni une des quatre, mais ce qui permet
+au mors mobile d'avancer. Sinon l'alésage s'écarterait du taraudage dès que le mors avance, et le
 mors mobile ne pourrait pas se déplacer.</p>
 <p>Dans le plan du dessin, le pivot, vu de face, a 3 inconnues et les autres liaisons 2&nbsp;: is = 2 + 2 + 3 + 2 = 9.
 Dans ce plan, la rotation de la vis n'est pas un mouvement du dessin&nbsp;: la mobilité utile est la translation

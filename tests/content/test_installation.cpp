@@ -518,8 +518,8 @@ private slots:
                                        "De plus, la direction de la glissière"})
             << QStringList{mi, "l'axe du taraudage et l'axe de l'alésage doivent être confondus",
                            "deux conditions de parallélisme", "deux conditions de position",
-                           "La direction de la glissière doit aussi être parallèle à cet axe, mais ce n'est pas une "
-                           "condition de plus"};
+                           "La direction de la glissière doit aussi être parallèle à cet axe&nbsp;: ce n'est pas une "
+                           "cinquième condition, ni une des quatre, mais ce qui permet au mors mobile d'avancer"};
         QTest::newRow("serre-joint, graphe")
             << "SerreJoint/graphe_des_liaisons/aide/aide.htm" << ancienMi << QStringList{mi, "un patin qui s'oriente"};
         QTest::newRow("pompe, graphe") << "PompePiston/graphe_des_liaisons/aide/aide.htm" << ancienMi
