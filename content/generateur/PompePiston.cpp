@@ -125,11 +125,11 @@ la poignée de la manivelle&nbsp;: à chaque tour, le piston fait un aller-retou
     t.fonctionnement = QStringLiteral(R"(<p>Le corps&nbsp;1 est la pièce principale&nbsp;: il porte le palier de la
 manivelle, le cylindre et la semelle qui le fixe. L'arbre de la manivelle&nbsp;5 tourne dans le coussinet en
 bronze&nbsp;2, emmanché dans le palier du corps. Le maneton&nbsp;6, emmanché au bout du bras de la manivelle, du
-côté de la bielle, décrit un cercle. À l'autre bout de l'arbre, derrière le palier, le bras de manœuvre&nbsp;7 est emmanché
-à force&nbsp;; plus long que le bras de la manivelle, il porte la poignée&nbsp;8, vissée sur sa face arrière. On
-fait tourner la manivelle par cette poignée&nbsp;: elle dépasse vers l'arrière, là où il n'y a plus aucune pièce,
-et passe derrière la colonne qui porte le palier. Ainsi elle fait le tour complet sans rien heurter, et la main
-qui la tient y a sa place.</p>
+côté de la bielle, décrit un cercle. À l'autre bout de l'arbre, derrière le palier, le bras de manœuvre&nbsp;7
+est emmanché à force&nbsp;; plus long que le bras de la manivelle, il porte la poignée&nbsp;8, vissée sur sa face
+arrière. On fait tourner la manivelle par cette poignée&nbsp;: elle dépasse vers l'arrière, là où il n'y a plus
+aucune pièce, et passe derrière la colonne qui porte le palier. Ainsi elle fait le tour complet sans rien
+heurter, et la main qui la tient y a sa place.</p>
 <p>La bielle&nbsp;9 relie le maneton au piston. Ses deux têtes reçoivent une bague en bronze&nbsp;10 qui tourne sur
 le maneton d'un côté et sur l'axe de piston&nbsp;12 de l'autre. Ainsi le mouvement de rotation de la manivelle est
 transformé en mouvement de translation alternatif du piston&nbsp;11&nbsp;: c'est le système bielle-manivelle.</p>

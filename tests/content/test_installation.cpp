@@ -662,6 +662,13 @@ private slots:
         QTest::newRow("virgule") << aide << "Dans ce cas, le résultat dépend" << true;
         QTest::newRow("aller-retour") << "presentation/explication.htm" << "un aller-retour dans le cylindre"
                                       << true;
+        // The grip stands out behind the handle's arm at the shaft's far end, not
+        // toward the bearing from the crank's arm.
+        QTest::newRow("poignée vers le palier") << "presentation/explication.htm"
+                                                << "sur la face tournée vers le palier" << false;
+        QTest::newRow("bras de manœuvre") << "presentation/explication.htm"
+                                          << "À l'autre bout de l'arbre, derrière le palier, le bras de manœuvre 7"
+                                          << true;
         QTest::newRow("piston rattrapant")
             << aide << "inclinaison de l'axe de piston autour de l'axe du cylindre" << true;
         QTest::newRow("compresseur") << "presentation/explication.htm"
