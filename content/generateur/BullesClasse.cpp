@@ -14,8 +14,16 @@ namespace mecanisme {
 namespace {
 
 constexpr double rayon = rayonBulleClasse;
-// Paper left between a balloon and a part when placing it; the check calls
-// touching anything nearer than its own, smaller, distance.
+// Half the widths of the balloon's circle and of a part's outline as drawn.
+constexpr double demiTraitBulle = 0.5, demiContour = 0.8;
+// White paper kept between a balloon's circle and any outline, as drawn: 1 mm
+// on a screen of 96 pixels an inch, so that the balloon never looks stuck to a
+// part. The check measures it from the outline's path; the placement tests
+// pixel centres, which may stand up to 0.71 pixel off the outline's edge.
+constexpr double papier = 4;
+constexpr double horsContour = rayon + demiTraitBulle + papier + demiContour;
+// Paper between balloons, and between a balloon and the picture's edge and the
+// marks' corners.
 constexpr double jeu = 2.5, contact = 1;
 // The shortest leader seen outside its balloon, and what the placement weighs:
 // a radian away from the drawing's side, a pixel of another part under the
@@ -181,7 +189,7 @@ QList<Candidat> candidats(const Plan &plan, const QList<PieceDessinee> &pieces, 
         for (int degres = 0; degres < 360; degres += 10) {
             const double a = qDegreesToRadians(double(degres));
             const QPointF c = depart + QPointF(qCos(a), qSin(a)) * l;
-            if (!dansLaPlace(c, taille, rayon + contact) || !plan.libre(c, rayon + jeu))
+            if (!dansLaPlace(c, taille, rayon + contact) || !plan.libre(c, horsContour + 0.71))
                 continue;
             const double ecart = std::abs(std::remainder(a - angleDessin, 2 * M_PI));
             const QPointF bord = c + (depart - c) * (rayon / l);
@@ -257,10 +265,12 @@ void verifierBullesClasse(const QList<PieceDessinee> &pieces, QSize taille, cons
         const BulleClasse &b = bulles[i];
         if (!dansLaPlace(b.centre, taille, rayon + contact))
             erreur(b.numero, QStringLiteral("sort de l'image ou couvre un coin des marques"));
-        const QPainterPath disque = cercle(b.centre, rayon + contact);
+        const QPainterPath disque = cercle(b.centre, horsContour);
         for (const PieceDessinee &p : pieces)
             if (disque.intersects(p.vu))
-                erreur(b.numero, QStringLiteral("couvre la pièce %1").arg(p.numero));
+                erreur(b.numero, QStringLiteral("est à moins de %1 pixels de papier de la pièce %2")
+                                     .arg(papier)
+                                     .arg(p.numero));
         for (int j = 0; j < i; ++j)
             if (QLineF(b.centre, bulles[j].centre).length() < 2 * (rayon + contact))
                 erreur(b.numero, QStringLiteral("couvre la bulle %1").arg(bulles[j].numero));

@@ -46,7 +46,7 @@ d'un côté par sa tête et de l'autre par la bague d'arrêt&nbsp;8, goupillée 
 bague d'arrêt qui le tire.</p>
 <p>Tourner le levier dans le sens des aiguilles d'une montre rapproche le mors mobile du mors fixe et serre la
 pièce. L'hélice du filet de la vis est peu inclinée (son angle d'hélice est petit) et le frottement dans le
-taraudage du corps suffit à la retenir&nbsp;: l'effort de serrage ne peut pas faire tourner la vis, et la pièce reste
+taraudage du corps suffit à retenir la vis&nbsp;: l'effort de serrage ne peut pas faire tourner la vis, et la pièce reste
 serrée quand on lâche le levier. On dit que le système vis-taraudage est irréversible.</p>)");
     t.aideDecodage = QStringLiteral(R"(<li>Le corps et le mors mobile, traversés par la vis de manœuvre,
 apparaissent chacun en plusieurs morceaux.</li>
@@ -71,10 +71,11 @@ externe (la rotation de la vis, qui fait avancer le mors) et deux mobilités int
 tourne dans la tête de la vis), h = 1 + 2 + 19 − 18 = 4&nbsp;: l'étau est hyperstatique d'ordre 4.</p>
 <p>L'ordre 4 veut dire que la boucle impose quatre conditions géométriques à la fabrication. La vis se visse
 dans le taraudage du corps et tourne dans l'alésage du mors mobile&nbsp;: l'axe du taraudage et l'axe de l'alésage
-doivent être coaxiaux. Cela fait deux conditions de parallélisme entre ces deux axes et deux conditions de
-position, pour qu'ils ne soient pas décalés l'un par rapport à l'autre. De plus, la direction de la glissière
-doit être parallèle à cet axe&nbsp;: sinon l'alésage s'écarterait du taraudage dès que le mors avance, et le mors
-mobile ne pourrait pas se déplacer.</p>
+doivent être confondus. Cela fait deux conditions de parallélisme entre ces deux axes et deux conditions de
+position, pour qu'ils ne soient pas décalés l'un par rapport à l'autre. La direction de la glissière doit
+aussi être parallèle à cet axe&nbsp;: ce n'est pas une cinquième condition, ni une des quatre, mais ce qui permet
+au mors mobile d'avancer. Sinon l'alésage s'écarterait du taraudage dès que le mors avance, et le
+mors mobile ne pourrait pas se déplacer.</p>
 <p>Dans le plan du dessin, le pivot, vu de face, a 3 inconnues et les autres liaisons 2&nbsp;: is = 2 + 2 + 3 + 2 = 9.
 Dans ce plan, la rotation de la vis n'est pas un mouvement du dessin&nbsp;: la mobilité utile est la translation
 du mors mobile, que la vis fait avancer (me = 1). Avec le glissement du levier dans la tête de la vis (mi = 1),
@@ -113,18 +114,18 @@ Description description()
         {8, QStringLiteral("Bague d'arrêt"), 1, QStringLiteral("C35"),
          QStringLiteral("Arrête la vis en translation dans le mors mobile"), {452, 303}, {490, 160}},
         {9, QStringLiteral("Goupille élastique"), 1, QStringLiteral("Acier à ressort"),
-         QStringLiteral("Ø 6 × 40, lie la bague d'arrêt à la vis"), {435, 330}, {500, 372}},
+         QStringLiteral("Ø 6 × 40, lie la bague d'arrêt à la vis"), {435, 330}, {500, 369}},
     };
     d.classes = {
         {QStringLiteral("Bâti"),
-         QStringLiteral("Bâti : corps 1, mors rapporté 6 et vis 7 du mors fixe"), QColor(0, 0, 255), {0, 0}},
+         QStringLiteral("Bâti : corps 1, mors rapporté 6 et vis 7"), QColor(0, 0, 255), {0, 0}},
         {QStringLiteral("Mors mobile"),
-         QStringLiteral("Mors mobile : mors mobile 2, mors rapporté 6 et vis 7 du mors mobile"), QColor(255, 0, 0),
+         QStringLiteral("Mors mobile 2, mors rapporté 6 et vis 7"), QColor(255, 0, 0),
          {1.2, 0}},
         {QStringLiteral("Vis de manœuvre"),
-         QStringLiteral("Vis de manœuvre : vis 3, bague d'arrêt 8 et goupille 9"), QColor(0, 128, 0), {0.6, 1}},
+         QStringLiteral("Vis 3, bague d'arrêt 8 et goupille 9"), QColor(0, 128, 0), {0.6, 1}},
         {QStringLiteral("Levier de manœuvre"),
-         QStringLiteral("Levier de manœuvre : levier 4 et ses deux embouts 5"), QColor(255, 0, 255), {1.5, 1}},
+         QStringLiteral("Levier 4 et ses deux embouts 5"), QColor(255, 0, 255), {1.5, 1}},
     };
     // Glissière of axis x between body and mobile jaw; helical joint of axis x
     // between body and screw (the thread of the body); pivot of axis x between

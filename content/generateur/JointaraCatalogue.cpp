@@ -150,11 +150,12 @@ QList<Entree> catalogue()
             case Genre::pivot:
             case Genre::helicoidale:
             case Genre::pivotGlissant:
-            case Genre::lineaireAnnulaire:
-            // The axis of a sphérique à doigt is the one about which its finger
-            // stops the turn (the joint's own x), as teachers name it; the
-            // table beside it shows that this rotation is the blocked one.
-            case Genre::spheriqueADoigt: e.axe = axeX; break;
+            case Genre::lineaireAnnulaire: e.axe = axeX; break;
+            // The axis line names the axis of a free motion: the finger's own x
+            // is the one rotation it blocks, which a pupil would read the other
+            // way round, and no one axis carries the two free rotations. The
+            // table beside the name shows them.
+            case Genre::spheriqueADoigt: break;
             case Genre::appuiPlan:
             case Genre::ponctuelle: e.normale = axeY; break;
             case Genre::lineaireRectiligne:

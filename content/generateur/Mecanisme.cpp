@@ -203,10 +203,15 @@ void verifier(const Description &d)
 }
 
 // A balloon lies on the paper, clear of the parts, of the other balloons and of
-// the title block, so that its whole disc answers for its part in the key.
+// the title block, so that its whole disc answers for its part in the key; 4
+// pixels of white (1 mm on a screen, more on the sheet) lie between its circle
+// and an outline, both as drawn (a pen of 1, outlines of 2), so that it never
+// looks stuck to a part.
 void verifierBulles(const Description &d)
 {
-    const double marge = rayonBulleCle + 1;
+    constexpr double papier = 4;
+    constexpr double marge = rayonBulle + 0.5 + papier + 1;
+    static_assert(marge > rayonBulleCle, "the key's disc stays off the parts");
     for (int i = 0; i < d.pieces.size(); ++i) {
         const QPointF c = d.pieces[i].bulle;
         auto erreur = [&](const QString &quoi) {
@@ -264,27 +269,65 @@ double aire(const QPainterPath &chemin)
     return std::abs(a) / 2;
 }
 
-// Over the whole cycle, two shapes of classes that move one against the other and
-// that share some depth must not overlap. Shapes that bear on one another in a
-// joint only touch along their outlines; a shaft inside its bore is not a shape
-// of the drawing, being hidden by what is in front of it.
-void verifierMouvement(const Description &d)
+// What takes room in depth: a shape of the drawing, or the room a hand needs
+// round a grip; named as the messages name it.
+struct Volume
 {
-    if (!d.mouvement)
-        return;
-    const QList<Forme> &f = d.formes;
-    for (const Forme &forme : f)
+    QPainterPath contour;
+    int classe;
+    Profondeur profondeur;
+    QString nom;
+    bool main = false;
+};
+
+// Room for a hand round a grip and along it, in millimetres of the real part:
+// the fingers wrapped round it and the knuckles beside them.
+constexpr double placeDeLaMain = 40;
+
+QList<Volume> volumes(const Description &d)
+{
+    QList<Volume> v;
+    for (const Forme &forme : d.formes) {
         if (!forme.profondeur.definie())
             throw ErreurGeneration(QStringLiteral("%1 : la pièce %2 n'a pas de profondeur")
                                        .arg(d.dossier)
                                        .arg(d.pieces[forme.piece].numero));
+        v.append({forme.contour, forme.classe, forme.profondeur,
+                  QStringLiteral("la pièce %1").arg(d.pieces[forme.piece].numero)});
+    }
+    for (const Prise &prise : d.prises) {
+        if (prise.piece < 0 || prise.piece >= d.pieces.size() || prise.classe <= 0 ||
+            prise.classe >= d.classes.size() || !prise.profondeur.definie() || d.pixelsParMillimetre <= 0)
+            throw ErreurGeneration(d.dossier + QStringLiteral(" : poignée mal décrite"));
+        const double place = placeDeLaMain * d.pixelsParMillimetre;
+        v.append({cercle(prise.centre, prise.rayon + place), prise.classe,
+                  {prise.profondeur.arriere - place, prise.profondeur.avant},
+                  QStringLiteral("la main qui tient la pièce %1").arg(d.pieces[prise.piece].numero), true});
+    }
+    return v;
+}
+
+// Over the whole cycle, two shapes of classes that move one against the other and
+// that share some depth must not overlap, nor may a shape come into the room of
+// a hand on a grip. Shapes that bear on one another in a joint only touch along
+// their outlines; a shaft inside its bore is not a shape of the drawing, being
+// hidden by what is in front of it.
+void verifierMouvement(const Description &d)
+{
+    if (!d.mouvement) {
+        if (!d.prises.isEmpty())
+            throw ErreurGeneration(d.dossier + QStringLiteral(" : une poignée sans mouvement décrit"));
+        return;
+    }
+    const QList<Volume> v = volumes(d);
     auto enProfondeurCommune = [](const Profondeur &a, const Profondeur &b) {
         return qMin(a.avant, b.avant) > qMax(a.arriere, b.arriere);
     };
     QList<std::pair<int, int>> paires;
-    for (int i = 0; i < f.size(); ++i)
-        for (int j = i + 1; j < f.size(); ++j)
-            if (f[i].classe != f[j].classe && enProfondeurCommune(f[i].profondeur, f[j].profondeur))
+    for (int i = 0; i < v.size(); ++i)
+        for (int j = i + 1; j < v.size(); ++j)
+            if (v[i].classe != v[j].classe && !(v[i].main && v[j].main) &&
+                enProfondeurCommune(v[i].profondeur, v[j].profondeur))
                 paires.append({i, j});
     // 720 steps a cycle: over a turn, a rim 90 pixels from the axis moves by less
     // than a pixel from one step to the next.
@@ -296,19 +339,17 @@ void verifierMouvement(const Description &d)
         if (t.size() != d.classes.size())
             throw ErreurGeneration(d.dossier + QStringLiteral(" : mouvement sans position pour chaque classe"));
         QList<QPainterPath> place;
-        place.reserve(f.size());
-        for (const Forme &forme : f)
-            place.append(t[forme.classe].map(forme.contour));
+        place.reserve(v.size());
+        for (const Volume &volume : v)
+            place.append(t[volume.classe].map(volume.contour));
         for (const auto &[i, j] : paires) {
             if (!place[i].boundingRect().intersects(place[j].boundingRect()) || !place[i].intersects(place[j]))
                 continue;
             if (aire(place[i].intersected(place[j])) > recouvrementTolere)
-                throw ErreurGeneration(
-                    QStringLiteral("%1 : à la phase %2 du mouvement, la pièce %3 heurte la pièce %4")
-                        .arg(d.dossier)
-                        .arg(phase, 0, 'f', 3)
-                        .arg(d.pieces[f[i].piece].numero)
-                        .arg(d.pieces[f[j].piece].numero));
+                throw ErreurGeneration(QStringLiteral("%1 : à la phase %2 du mouvement, %3 heurte %4")
+                                           .arg(d.dossier)
+                                           .arg(phase, 0, 'f', 3)
+                                           .arg(v[i].nom, v[j].nom));
         }
     }
 }

@@ -80,6 +80,18 @@ struct TraitFin
     QLineF ligne;
 };
 
+// A grip that a hand turns with its class: its axis, perpendicular to the
+// drawing, where the drawing shows it, its radius and its length in depth. The
+// hand needs room all round it, along it and off its free end (at the back).
+struct Prise
+{
+    int piece; // index in pieces
+    int classe; // index in classes
+    QPointF centre;
+    double rayon;
+    Profondeur profondeur;
+};
+
 // A dash-dot axis line, drawn when a shape of its piece is drawn.
 struct Axe
 {
@@ -126,6 +138,8 @@ struct Description
     QList<Axe> axes;
     QList<Liaison> liaisons;
     QList<Rotation> rotations;
+    QList<Prise> prises;
+    double pixelsParMillimetre = 0; // of the real part on the drawing: needed by a mechanism with a grip
     // The motion over one cycle, for the check that the parts clear one another:
     // for a phase from 0 to 1, where each class lies (one transform per class,
     // from its place on the drawing). Left empty, the motion is not checked.

@@ -1,12 +1,13 @@
 // The piston pump: a crank turned by its handle drives, through the connecting
 // rod, a piston along the cylinder of the body. The three pivots are seen along
 // their axes, the piston's axis lies along x. The cutting plane holds the
-// cylinder's axis and the rod; the crank, its handle and the body's bearing
-// with its bush lie behind that plane (the crank pin reaches forward from the
-// crank into the rod) and are seen, not cut: nothing of the body in the cutting
-// plane lies in the circle that the crank pin sweeps. The handle stands out from
-// the crank's back face, away from the rod, and the column meets the bearing only
-// behind the handle's end: over a whole turn the handle meets neither.
+// cylinder's axis and the rod; the crank, the body's bearing with its bush and
+// the handle lie behind that plane (the crank pin reaches forward from the crank
+// into the rod) and are seen, not cut: nothing of the body in the cutting plane
+// lies in the circle that the crank pin sweeps. The shaft goes through the
+// bearing; at its far end, behind the bearing and its column, the handle's arm
+// carries the grip, which stands out further back: nothing else is that deep,
+// so the hand that turns it has room all round.
 
 #include "PompePiston.h"
 
@@ -20,9 +21,13 @@ using namespace mecanisme;
 namespace {
 
 enum NumeroPiece {
-    corps, coussinet, culasse, visChc, manivelle, maneton, poignee, bielle, bague, piston, axePiston, segment
+    corps, coussinet, culasse, visChc, manivelle, maneton, brasManoeuvre, poignee, bielle, bague, piston, axePiston,
+    segment
 };
 enum NumeroClasse { bati, classeManivelle, classeBielle, classePiston };
+
+// The drawing at 1:2 on its A4 sheet: 1 mm of the real part is 1.65 pixels.
+constexpr double pixelsParMm = 1.65;
 
 // The mechanism in the position drawn: crank at 45° above the axis.
 const QPointF O(200, 300);                  // axis of the crank
@@ -49,12 +54,13 @@ QPointF axePistonA(double angle)
 
 const QPointF P = manetonA(angleDessin);   // crank pin
 const QPointF Q = axePistonA(angleDessin); // piston pin
-// The handle, at the end of the crank's other arm, stands out from the arm's back
-// face toward the bearing; its grip is wider than the arm's end, which hides its
-// middle. The arm is long enough to leave room for the fingers between the grip
-// and the bearing's boss (radius 46).
-constexpr double rayonPoignee = 90, rayonBoutBras = 11, rayonPrise = 17;
-const QPointF H = autourDeLAxe(rayonPoignee, angleDessin + 180);
+// The handle's arm, at the shaft's far end, is half as long again as the crank
+// (64 mm against 42): the grip (Ø 25 × 91) is wider than the arm's end, which
+// hides its middle. Seen along the axis, the grip's turn passes clear of the
+// cylinder's end; only the column crosses it, and the arm, drawn pointing down,
+// passes behind the column: the drawing shows the column in front of the turn.
+constexpr double rayonPoignee = 105, rayonBoutBras = 11, rayonPrise = 21, angleBras = 238;
+const QPointF H = autourDeLAxe(rayonPoignee, angleBras);
 
 double direction(QPointF de, QPointF vers)
 {
@@ -75,26 +81,25 @@ QList<QTransform> positions(double phase)
 }
 
 // Depths along the pivots' axes (z toward the viewer, 0 in the cutting plane), in
-// the drawing's pixels. The handle turns in the depth of the bearing's boss, clear
-// of it all round; the column holds the boss only behind the handle's end, with
-// room for the hand between them, so that nothing fixed stands in the handle's way.
+// the drawing's pixels. Everything of the body lies in front of the bearing's back
+// face, where the handle's arm bears; the grip stands out behind that arm.
 constexpr Profondeur coucheBielle{-10, 10};         // the rod and its bushes, about the cutting plane
-constexpr Profondeur coucheManivelle{-24, -12};     // the crank's arms, behind the rod
+constexpr Profondeur coucheManivelle{-24, -12};     // the crank's arm, behind the rod
 constexpr Profondeur coucheManeton{-18, 10};        // pressed into the crank, through the rod's eye
 constexpr Profondeur colleretteCoussinet{-30, -24}; // the bush's collar, on which the crank's hub bears
-constexpr Profondeur couchePoignee{-114, -24};      // from the arm's back face
-constexpr Profondeur coucheMoyeu{-220, -30};        // the bearing's boss
-constexpr Profondeur coucheColonne{-220, -150};     // the column, from the back of the boss down to the base
+constexpr Profondeur coucheMoyeu{-130, -30};        // the bearing's boss
+constexpr Profondeur coucheColonne{-110, -50};      // the column, under the boss, down to the base
+constexpr Profondeur coucheBras{-144, -130};        // the handle's arm, on the boss's back face
+constexpr Profondeur couchePoignee{-294, -144};     // from the arm's back face
 // The body as cut is taken through the whole depth of its base, which only
 // makes the check stricter; so are the parts of the piston through the bore's.
-constexpr Profondeur coucheCorpsCoupe{-230, 63};
+constexpr Profondeur coucheCorpsCoupe{-125, 63};
 constexpr Profondeur coucheCulasse{-115, 115};
 constexpr Profondeur coucheVis{-7, 7};
 constexpr Profondeur couchePiston{-45, 45};
 
-// Socket-head screw CHc M8-40 holding the cylinder head, at height y (the
-// drawing at 1:2 on its A4 sheet: 1 mm is 1.65 pixels): shank Ø 8, 40 mm under
-// the head, head Ø 13 × 8.
+// Socket-head screw CHc M8-40 holding the cylinder head, at height y: shank Ø 8,
+// 40 mm under the head, head Ø 13 × 8.
 QPainterPath visTeteCylindrique(double y)
 {
     // The shank goes a little into the head, so that no seam is left where the
@@ -102,34 +107,44 @@ QPainterPath visTeteCylindrique(double y)
     return rect(624, y - 6.6, 694, y + 6.6).united(rect(690, y - 10.7, 703, y + 10.7));
 }
 
+// Its thread, 28 mm from the tip: the root lines (Ø 6.5) and the thread's end.
+QList<TraitFin> filetVis(double y)
+{
+    constexpr double xFin = 624 + 28 * pixelsParMm;
+    return {{visChc, QLineF(626, y - 5.3, xFin, y - 5.3)},
+            {visChc, QLineF(626, y + 5.3, xFin, y + 5.3)},
+            {visChc, QLineF(xFin, y - 6.6, xFin, y + 6.6)}};
+}
+
 Textes textes()
 {
     Textes t;
     t.presentation = QStringLiteral(R"(<p>Cette pompe à piston aspire un liquide et le refoule sous pression, comme
 les anciennes pompes à eau des jardins et des fermes. On la fait fonctionner à la main en tournant
-la poignée de la manivelle&nbsp;: à chaque tour, le piston fait un aller et retour dans le cylindre.</p>)");
+la poignée de la manivelle&nbsp;: à chaque tour, le piston fait un aller-retour dans le cylindre.</p>)");
     t.fonctionnement = QStringLiteral(R"(<p>Le corps&nbsp;1 est la pièce principale&nbsp;: il porte le palier de la
 manivelle, le cylindre et la semelle qui le fixe. L'arbre de la manivelle&nbsp;5 tourne dans le coussinet en
-bronze&nbsp;2, emmanché dans le palier du corps. On la fait tourner avec la poignée&nbsp;7, vissée au bout
-d'un de ses bras, sur la face tournée vers le palier&nbsp;: elle dépasse vers l'arrière, à côté du palier. La
-colonne qui porte le palier ne le rejoint que plus loin derrière, au-delà du bout de la poignée&nbsp;; ainsi la
-poignée fait le tour complet sans rien heurter, et la main qui la tient y a sa place. Le maneton&nbsp;6,
-emmanché au bout de l'autre bras, du côté de la bielle, décrit un cercle.</p>
-<p>La bielle&nbsp;8 relie le maneton au piston. Ses deux têtes reçoivent une bague en bronze&nbsp;9 qui tourne sur
-le maneton d'un côté et sur l'axe de piston&nbsp;11 de l'autre. Ainsi le mouvement de rotation de la manivelle est
-transformé en mouvement de translation alternatif du piston&nbsp;10&nbsp;: c'est le système bielle-manivelle.</p>
-<p>Le piston coulisse dans le cylindre du corps. Les deux segments&nbsp;12 font l'étanchéité entre le piston et le
+bronze&nbsp;2, emmanché dans le palier du corps. Le maneton&nbsp;6, emmanché au bout du bras de la manivelle, du
+côté de la bielle, décrit un cercle. À l'autre bout de l'arbre, derrière le palier, le bras de manœuvre&nbsp;7
+est emmanché à force&nbsp;; plus long que le bras de la manivelle, il porte la poignée&nbsp;8, vissée sur sa face
+arrière. On fait tourner la manivelle par cette poignée&nbsp;: elle dépasse vers l'arrière, là où il n'y a plus
+aucune pièce, et passe derrière la colonne qui porte le palier. Ainsi elle fait le tour complet sans rien
+heurter, et la main qui la tient y a sa place.</p>
+<p>La bielle&nbsp;9 relie le maneton au piston. Ses deux têtes reçoivent une bague en bronze&nbsp;10 qui tourne sur
+le maneton d'un côté et sur l'axe de piston&nbsp;12 de l'autre. Ainsi le mouvement de rotation de la manivelle est
+transformé en mouvement de translation alternatif du piston&nbsp;11&nbsp;: c'est le système bielle-manivelle.</p>
+<p>Le piston coulisse dans le cylindre du corps. Les deux segments&nbsp;13 font l'étanchéité entre le piston et le
 cylindre. Quand le piston recule, il aspire le liquide dans la chambre de la culasse&nbsp;3&nbsp;; quand il avance,
 il le refoule. Les clapets qui laissent entrer et sortir le liquide sont dans la culasse, hors du plan de
 coupe&nbsp;: ils ne sont pas dessinés. La culasse est fixée sur le corps par quatre vis&nbsp;4.</p>)");
     t.aideDecodage = QStringLiteral(R"(<li>Le plan de coupe passe par l'axe du cylindre et par la bielle. La
-manivelle, sa poignée, le coussinet et le palier du corps sont derrière ce plan&nbsp;: ils sont vus, dessinés
-sans hachures.</li>
+manivelle, le coussinet, le palier du corps, le bras de manœuvre et sa poignée sont derrière ce plan&nbsp;: ils
+sont vus, dessinés sans hachures.</li>
 <li>Le maneton et l'axe de piston sont coupés perpendiculairement à leur axe&nbsp;: on voit des disques
 hachurés.</li>
-<li>Derrière le plan de coupe, du plus proche au plus éloigné&nbsp;: la manivelle, puis sa poignée, qui dépasse de
-la face arrière du bras&nbsp;; on n'en voit que le bord, autour du bout du bras. Le palier est long&nbsp;: sa colonne
-ne le rejoint que tout au fond, derrière la poignée.</li>
+<li>Derrière le plan de coupe, du plus proche au plus éloigné&nbsp;: la manivelle, le palier et sa colonne, puis,
+au bout de l'arbre, le bras de manœuvre et, tout au fond, sa poignée&nbsp;; de la poignée on ne voit que le bord,
+autour du bout du bras. Le pied du bras passe derrière la colonne, qui en cache une partie.</li>
 <li>Le corps apparaît en plusieurs morceaux&nbsp;: coupé autour du cylindre et dans la semelle, vu pour le palier et
 pour sa colonne.</li>
 <li>Les segments sont logés dans les gorges du piston, en haut et en bas de la coupe.</li>
@@ -146,8 +161,8 @@ autour de l'axe du palier, lesquelles vont et viennent, laquelle fait les deux �
 <li>Piston et bâti&nbsp;: pivot glissant, le piston coulisse dans le cylindre&nbsp;; seul, il pourrait aussi y tourner.</li>
 </ul>
 <h2>Une boucle fermée&nbsp;: plan ou espace&nbsp;?</h2>
-<p>Les quatre liaisons forment une boucle&nbsp;: bâti, manivelle, bielle, piston, et retour au bâti. Dans ce cas le
-résultat dépend de la façon dont on regarde le mécanisme.</p>
+<p>Les quatre liaisons forment une boucle&nbsp;: bâti, manivelle, bielle, piston, et retour au bâti. Dans ce cas,
+le résultat dépend de la façon dont on regarde le mécanisme.</p>
 <p><b>Dans le plan</b> du dessin, chaque pivot est vu le long de son axe (2 inconnues) et le pivot glissant dans
 sa vue de face (2 inconnues)&nbsp;: is = 2 + 2 + 2 + 2 = 8, n = 3, et il y a une seule mobilité, la rotation de la
 manivelle&nbsp;: h = 1 + 0 + 8 − 3 × 3 = 0. Le mécanisme est isostatique dans le plan.</p>
@@ -158,10 +173,9 @@ mobilité interne (mi = 0)&nbsp;: h = 1 + 0 + 19 − 6 × 3 = 2&nbsp;; le mécan
 <p>Pourquoi&nbsp;? h = 2&nbsp;: la fabrication doit respecter deux conditions entre le palier et le cylindre du
 corps. Si elles ne sont pas respectées, les pièces forcent.</p>
 <ul>
-<li>Une condition d'orientation&nbsp;: les axes des pivots doivent être perpendiculaires à l'axe du cylindre, sans
-inclinaison autour de la direction perpendiculaire à la fois à l'axe du cylindre et aux axes des pivots.</li>
+<li>Une condition d'orientation&nbsp;: les axes des pivots doivent être perpendiculaires à l'axe du cylindre.</li>
 <li>Une condition de position&nbsp;: l'axe du cylindre doit être dans le plan où se déplacent le maneton et la
-bielle, c'est-à-dire à la bonne hauteur le long des axes des pivots.</li>
+bielle, c'est-à-dire à la bonne position le long des axes des pivots.</li>
 </ul>
 <p>Une inclinaison de l'axe de piston autour de l'axe du cylindre, elle, ne compte pas&nbsp;: au montage, le piston
 prend sa place en tournant un peu dans le cylindre, et la rattrape. Pour respecter les deux conditions, on usine
@@ -183,12 +197,14 @@ Description description()
     d.image = QStringLiteral("pompepiston.png");
     d.taille = QSize(900, 600);
     d.echelleClasses = 0.6;
+    d.pixelsParMillimetre = pixelsParMm;
     const QPoint p = P.toPoint(), q = Q.toPoint();
-    // The handle is seen as a rim around the arm's end, on the side away from the shaft.
+    // The grip is seen as a rim around the arm's end, on the side away from the shaft.
     const QPointF prise = H + (H - O) * ((rayonBoutBras + rayonPrise) / 2 / rayonPoignee);
-    // Points of the crank's arm toward its handle and of the bush's collar that
-    // no other part hides.
-    const QPointF brasPoignee = O + (H - O) * 0.62;
+    // Points of the crank's arm, of the handle's arm beside the column and of the
+    // bush's collar that no other part hides.
+    const QPointF brasManivelle = O + (P - O) * 0.57;
+    const QPointF brasVu = autourDeLAxe(75, angleBras);
     const QPointF coussinetVu = autourDeLAxe(27, 135);
     d.pieces = {
         {1, QStringLiteral("Corps"), 1, QStringLiteral("EN-GJL-250"),
@@ -200,31 +216,32 @@ Description description()
         {4, QStringLiteral("Vis à tête cylindrique"), 4, QStringLiteral("Acier classe 8.8"),
          QStringLiteral("CHc M8-40, fixent la culasse sur le corps"), {697, 205}, {790, 190}},
         {5, QStringLiteral("Manivelle"), 1, QStringLiteral("C45"),
-         QStringLiteral("Arbre et bras d'une seule pièce"), brasPoignee.toPoint(), {60, 300}},
+         QStringLiteral("Arbre et bras d'une seule pièce"), brasManivelle.toPoint(), {190, 150}},
         {6, QStringLiteral("Maneton"), 1, QStringLiteral("C45"),
-         QStringLiteral("Emmanché à force dans la manivelle"), p, {p.x(), 150}},
-        {7, QStringLiteral("Poignée"), 1, QStringLiteral("Hêtre"),
-         QStringLiteral("Vissée au bout du bras de la manivelle, sur sa face côté palier"), prise.toPoint(),
-         {60, 420}},
-        {8, QStringLiteral("Bielle"), 1, QStringLiteral("C35"),
+         QStringLiteral("Emmanché à force dans la manivelle"), p, {285, 150}},
+        {7, QStringLiteral("Bras de manœuvre"), 1, QStringLiteral("C45"),
+         QStringLiteral("Emmanché à force au bout de l'arbre de la manivelle"), brasVu.toPoint(), {60, 340}},
+        {8, QStringLiteral("Poignée"), 1, QStringLiteral("Hêtre"),
+         QStringLiteral("Vissée sur la face arrière du bras de manœuvre"), prise.toPoint(), {60, 450}},
+        {9, QStringLiteral("Bielle"), 1, QStringLiteral("C35"),
          QStringLiteral("Avec la manivelle, transforme la rotation en translation du piston"),
          ((P + Q) / 2).toPoint(), {372, 160}},
-        {9, QStringLiteral("Bague"), 2, QStringLiteral("CuSn8"),
+        {10, QStringLiteral("Bague"), 2, QStringLiteral("CuSn8"),
          QStringLiteral("Emmanchée dans une tête de la bielle"), {q.x(), q.y() - 11}, {470, 160}},
-        {10, QStringLiteral("Piston"), 1, QStringLiteral("EN AW-4032"),
+        {11, QStringLiteral("Piston"), 1, QStringLiteral("EN AW-4032"),
          QStringLiteral("Coulisse dans le cylindre"), {510, 264}, {565, 160}},
-        {11, QStringLiteral("Axe de piston"), 1, QStringLiteral("C45 trempé"),
+        {12, QStringLiteral("Axe de piston"), 1, QStringLiteral("C45 trempé"),
          QStringLiteral("Monté serré dans le piston"), q, {430, 430}},
-        {12, QStringLiteral("Segment"), 2, QStringLiteral("EN-GJL-200"),
+        {13, QStringLiteral("Segment"), 2, QStringLiteral("EN-GJL-200"),
          QStringLiteral("Étanchéité entre le piston et le cylindre"), {533, 339}, {575, 440}},
     };
     d.classes = {
-        {QStringLiteral("Bâti"), QStringLiteral("Bâti : corps 1, coussinet 2, culasse 3 et vis 4"), QColor(0, 0, 255),
+        {QStringLiteral("Bâti"), QStringLiteral("Bâti : corps 1, coussinet 2, culasse 3, vis 4"), QColor(0, 0, 255),
          {0, 0}},
-        {QStringLiteral("Manivelle"), QStringLiteral("Manivelle : manivelle 5, maneton 6 et poignée 7"),
+        {QStringLiteral("Manivelle"), QStringLiteral("Manivelle 5, maneton 6, bras 7, poignée 8"),
          QColor(255, 0, 0), {0, 1}},
-        {QStringLiteral("Bielle"), QStringLiteral("Bielle : bielle 8 et ses deux bagues 9"), QColor(0, 128, 0), {1, 1}},
-        {QStringLiteral("Piston"), QStringLiteral("Piston : piston 10, axe de piston 11 et segments 12"),
+        {QStringLiteral("Bielle"), QStringLiteral("Bielle 9 et ses deux bagues 10"), QColor(0, 128, 0), {1, 1}},
+        {QStringLiteral("Piston"), QStringLiteral("Piston 11, axe 12 et segments 13"),
          QColor(255, 0, 255), {1, 0}},
     };
     // The pivots' axes are perpendicular to the drawing: each is seen along its
@@ -237,19 +254,17 @@ Description description()
     };
 
     QList<Forme> &f = d.formes;
-    // Beyond the cutting plane, seen, from the back: the body's column, its
-    // bearing's boss in front of it, the bush's collar, the handle, then the crank.
+    // Beyond the cutting plane, seen, from the back: the grip, the handle's arm,
+    // the body's column, its bearing's boss, the bush's collar, then the crank.
+    f.append({poignee, classeManivelle, cercle(H, rayonPrise), 0, 0, true, couchePoignee});
+    f.append({brasManoeuvre, classeManivelle,
+              cercle(O, 20).united(barre(O, H, 2 * rayonBoutBras)).united(cercle(H, rayonBoutBras)), 0, 0, true,
+              coucheBras});
     f.append({corps, bati, rect(178, 300, 222, 470), 0, 0, true, coucheColonne});
     f.append({corps, bati, cercle(O, 46), 0, 0, true, coucheMoyeu});
     f.append({coussinet, bati, cercle(O, 32), 0, 0, true, colleretteCoussinet});
-    f.append({poignee, classeManivelle, cercle(H, rayonPrise), 0, 0, true, couchePoignee});
-    f.append({manivelle, classeManivelle,
-              cercle(O, 22)
-                  .united(barre(O, P, 24))
-                  .united(cercle(P, 19))
-                  .united(barre(O, H, 2 * rayonBoutBras))
-                  .united(cercle(H, rayonBoutBras)),
-              0, 0, true, coucheManivelle});
+    f.append({manivelle, classeManivelle, cercle(O, 22).united(barre(O, P, 24)).united(cercle(P, 19)), 0, 0, true,
+              coucheManivelle});
     const QPainterPath bore = rect(335, 255, 650, 345);
     const QPainterPath cylindre = rect(335, 237, 650, 363).united(rect(620, 185, 650, 415)).subtracted(bore);
     const QPainterPath pieds = rect(350, 363, 390, 470).united(rect(610, 363, 650, 470)).united(rect(90, 470, 690, 500));
@@ -258,6 +273,7 @@ Description description()
               coucheCulasse});
     f.append({visChc, bati, visTeteCylindrique(205), 0, 0, false, coucheVis});
     f.append({visChc, bati, visTeteCylindrique(395), 0, 0, false, coucheVis});
+    d.traitsFins = filetVis(205) + filetVis(395);
     // The piston, open toward the crank, with its two ring grooves near the crown.
     QPainterPath corpsPiston = rect(457, 256, 560, 344).subtracted(rect(457, 273, 522, 327));
     QList<QPainterPath> gorges;
@@ -282,10 +298,11 @@ Description description()
         {maneton, QLineF(P.x() - 30, P.y(), P.x() + 30, P.y())},
         {maneton, QLineF(P.x(), P.y() - 30, P.x(), P.y() + 30)},
         {axePiston, QLineF(Q.x(), Q.y() - 28, Q.x(), Q.y() + 28)},
-        {poignee, QLineF(H.x() - 23, H.y(), H.x() + 23, H.y())},
-        {poignee, QLineF(H.x(), H.y() - 23, H.x(), H.y() + 23)},
+        {poignee, QLineF(H.x() - 27, H.y(), H.x() + 27, H.y())},
+        {poignee, QLineF(H.x(), H.y() - 27, H.x(), H.y() + 27)},
     };
     d.rotations = {{classeManivelle, O}};
+    d.prises = {{poignee, classeManivelle, H, rayonPrise, couchePoignee}};
     d.mouvement = positions;
     d.textes = textes();
     return d;

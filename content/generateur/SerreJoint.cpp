@@ -112,11 +112,11 @@ Description description()
     };
     d.classes = {
         {QStringLiteral("Bâti"), QStringLiteral("Bâti : barre 1, mors fixe 2 et rivets 3"), QColor(0, 0, 255), {0, 0}},
-        {QStringLiteral("Mors mobile"), QStringLiteral("Mors mobile : mors mobile 4 et écrou 5"), QColor(255, 0, 0),
+        {QStringLiteral("Mors mobile"), QStringLiteral("Mors mobile 4 et écrou 5"), QColor(255, 0, 0),
          {1, 0}},
-        {QStringLiteral("Vis de serrage"), QStringLiteral("Vis de serrage : vis 6, poignée 7 et goupille 8"),
+        {QStringLiteral("Vis de serrage"), QStringLiteral("Vis de serrage 6, poignée 7 et goupille 8"),
          QColor(0, 128, 0), {1, 1}},
-        {QStringLiteral("Patin"), QStringLiteral("Patin : patin 9"), QColor(255, 0, 255), {0, 1}},
+        {QStringLiteral("Patin"), QStringLiteral("Patin 9"), QColor(255, 0, 255), {0, 1}},
     };
     // Every axis lies along x on the drawing: each joint in the "Face" view.
     d.liaisons = {

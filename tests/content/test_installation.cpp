@@ -514,18 +514,21 @@ private slots:
         const QStringList ancienMi = {QStringLiteral("qui ne servent à rien")};
         QTest::newRow("étau, graphe")
             << "Etau/graphe_des_liaisons/aide/aide.htm"
-            << (ancienMi + QStringList{"le taraudage du corps et la glissière doivent être bien alignés"})
-            << QStringList{mi, "l'axe du taraudage et l'axe de l'alésage doivent être coaxiaux",
+            << (ancienMi + QStringList{"le taraudage du corps et la glissière doivent être bien alignés", "coaxiaux",
+                                       "De plus, la direction de la glissière"})
+            << QStringList{mi, "l'axe du taraudage et l'axe de l'alésage doivent être confondus",
                            "deux conditions de parallélisme", "deux conditions de position",
-                           "la direction de la glissière doit être parallèle à cet axe"};
+                           "La direction de la glissière doit aussi être parallèle à cet axe&nbsp;: ce n'est pas une "
+                           "cinquième condition, ni une des quatre, mais ce qui permet au mors mobile d'avancer"};
         QTest::newRow("serre-joint, graphe")
             << "SerreJoint/graphe_des_liaisons/aide/aide.htm" << ancienMi << QStringList{mi, "un patin qui s'oriente"};
         QTest::newRow("pompe, graphe") << "PompePiston/graphe_des_liaisons/aide/aide.htm" << ancienMi
                                        << QStringList{mi};
         QTest::newRow("étau, présentation")
             << "Etau/presentation/explication.htm"
-            << QStringList{"Le filetage trapézoïdal de la vis est irréversible", "taraudage&nbsp;…", "taraudage …"}
-            << QStringList{"taraudage…", "angle d'hélice est petit", "le frottement"};
+            << QStringList{"Le filetage trapézoïdal de la vis est irréversible", "taraudage&nbsp;…", "taraudage …",
+                           "suffit à la retenir"}
+            << QStringList{"taraudage…", "angle d'hélice est petit", "le frottement", "suffit à retenir la vis"};
         QTest::newRow("étau, décodage") << "Etau/coloriage_p/aide/aide.htm" << QStringList{"Le corps ou le mors mobile"}
                                         << QStringList{"Le corps et le mors mobile"};
         QTest::newRow("serre-joint, décodage")
@@ -647,15 +650,25 @@ private slots:
         QTest::newRow("liste des axes") << aide << "doivent être exactement parallèles entre eux" << false;
         QTest::newRow("orientation") << aide
                                      << "Une condition d'orientation : les axes des pivots doivent être "
-                                        "perpendiculaires à l'axe du cylindre, sans inclinaison autour de la "
-                                        "direction perpendiculaire à la fois à l'axe du cylindre et aux axes des "
-                                        "pivots"
+                                        "perpendiculaires à l'axe du cylindre."
                                      << true;
+        QTest::newRow("orientation dite deux fois") << aide << "sans inclinaison autour de la direction" << false;
         QTest::newRow("position") << aide
                                   << "Une condition de position : l'axe du cylindre doit être dans le plan où se "
-                                     "déplacent le maneton et la bielle, c'est-à-dire à la bonne hauteur le long "
+                                     "déplacent le maneton et la bielle, c'est-à-dire à la bonne position le long "
                                      "des axes des pivots"
                                   << true;
+        QTest::newRow("hauteur le long d'axes horizontaux") << aide << "bonne hauteur" << false;
+        QTest::newRow("virgule") << aide << "Dans ce cas, le résultat dépend" << true;
+        QTest::newRow("aller-retour") << "presentation/explication.htm" << "un aller-retour dans le cylindre"
+                                      << true;
+        // The grip stands out behind the handle's arm at the shaft's far end, not
+        // toward the bearing from the crank's arm.
+        QTest::newRow("poignée vers le palier") << "presentation/explication.htm"
+                                                << "sur la face tournée vers le palier" << false;
+        QTest::newRow("bras de manœuvre") << "presentation/explication.htm"
+                                          << "À l'autre bout de l'arbre, derrière le palier, le bras de manœuvre 7"
+                                          << true;
         QTest::newRow("piston rattrapant")
             << aide << "inclinaison de l'axe de piston autour de l'axe du cylindre" << true;
         QTest::newRow("compresseur") << "presentation/explication.htm"

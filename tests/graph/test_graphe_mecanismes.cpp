@@ -1,10 +1,12 @@
 // The degree of hyperstatism of each shipped mechanism, computed by the graph
 // window from the mechanism's correct graph: as shipped (every joint in its
 // plane view) and in space (the same joints without plane views). The window
-// showing each correct graph is photographed into the build folder.
+// showing each correct graph is photographed into the build folder. The status
+// bar names each class of the exercise whole, at the window's font.
 
 #include "OutilsFenetre.h"
 
+#include "platform/Application.h"
 #include "platform/IniFile.h"
 
 #include <QFile>
@@ -23,6 +25,8 @@ private slots:
     void initTestCase() { isolerDossiersUtilisateur(maison.path()); }
     void hyperstatisme_data();
     void hyperstatisme();
+    void classe_nommee_dans_la_barre_data();
+    void classe_nommee_dans_la_barre();
 };
 
 void TestGrapheMecanismes::hyperstatisme_data()
@@ -121,5 +125,55 @@ void TestGrapheMecanismes::hyperstatisme()
     FormGrapheDesLiaisons = nullptr;
 }
 
-QTEST_MAIN(TestGrapheMecanismes)
+void TestGrapheMecanismes::classe_nommee_dans_la_barre_data()
+{
+    QTest::addColumn<QString>("mecanisme");
+    for (const char *m : {"Etau", "SerreJoint", "PompePiston"})
+        QTest::newRow(m) << QString::fromLatin1(m);
+}
+
+// The pupil's exercise as opened from the main window: the mouse on each class
+// puts "Classe d'équivalence n : " and its information into the status bar's
+// panel, which clips what does not fit.
+void TestGrapheMecanismes::classe_nommee_dans_la_barre()
+{
+    QFETCH(QString, mecanisme);
+    auto f = std::make_unique<TFormGrapheDesLiaisons>(nullptr, prog());
+    FormGrapheDesLiaisons = f.get();
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    {
+        DialoguesScript script;
+        f->OuvrirSCH(prog() + mecanisme + QStringLiteral(".sch"));
+        QVERIFY2(script.Journal().isEmpty(), qPrintable(script.Textes().join(QLatin1Char('|'))));
+    }
+    QVERIFY(f->NbrCe >= 2);
+    QLabel *panneau = f->StatusPanel1;
+    QCOMPARE(panneau->width(), 350);
+    for (int i = 1; i <= f->NbrCe; ++i) {
+        QEnterEvent entree(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QApplication::sendEvent(f->TabCe[i].Image, &entree);
+        const QString texte = panneau->text();
+        QVERIFY2(texte.startsWith(QStringLiteral("Classe d'équivalence %1 : ").arg(i)), qPrintable(texte));
+        // The label's own measure: the text, its indent and the panel's frame.
+        const QString message = QStringLiteral("\"%1\" : %2 pixels de texte, %3 pour le panneau de %4")
+                                    .arg(texte)
+                                    .arg(panneau->fontMetrics().horizontalAdvance(texte))
+                                    .arg(panneau->sizeHint().width())
+                                    .arg(panneau->width());
+        QVERIFY2(panneau->sizeHint().width() <= panneau->width(), qPrintable(message));
+        qInfo("%s", qPrintable(message));
+    }
+    f.reset();
+    FormGrapheDesLiaisons = nullptr;
+}
+
+// With the programs' application, whose font substitutions give the window's
+// texts the widths the pupil sees.
+int main(int argc, char **argv)
+{
+    Application application(argc, argv);
+    TestGrapheMecanismes test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_graphe_mecanismes.moc"

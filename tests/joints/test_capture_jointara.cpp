@@ -80,13 +80,15 @@ private slots:
         photographier(f.get(), QStringLiteral("jointara_appui_plan.png"));
     }
 
-    // The two rotations of a sphérique à doigt: its name and axis in the left column.
+    // The two rotations of a sphérique à doigt: its name alone in the left column,
+    // the table showing which rotations are free.
     void spherique_a_doigt()
     {
         cliquer(f->BoutonRy);
         cliquer(f->BoutonRz);
         QCOMPARE(f->LabelLiaison->text(), QStringLiteral("Liaison sphérique à doigt"));
-        QCOMPARE(f->LabelAxe->text(), QStringLiteral("d'axe (O, x)"));
+        QVERIFY(f->LabelAxe->isHidden());
+        QVERIFY(f->LabelNormale->isHidden() && f->LabelArete->isHidden());
         photographier(f.get(), QStringLiteral("jointara_spherique_a_doigt.png"));
     }
 

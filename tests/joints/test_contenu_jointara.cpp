@@ -75,24 +75,29 @@ private slots:
         QCOMPARE(etats.size(), 67);
     }
 
-    // A sphérique à doigt leaves two of the three rotations free: its axis is
-    // the one about which the finger stops the turn, the rotation its code blocks.
-    void spherique_a_doigt_d_axe_la_rotation_bloquee()
+    // The axis line says along or about what the joint moves: each entry's axis
+    // is one whose translation or rotation its code leaves free (a sphérique à
+    // doigt, whose own axis is the rotation its finger blocks, has none).
+    void axe_d_un_mouvement_libre()
     {
         const IniFile ini(R + QStringLiteral("liaisons.ini"));
-        int vues = 0;
+        const QRegularExpression forme(QStringLiteral("^\\(O, ([xyz])\\)$"));
+        int axes = 0;
         for (int i = 1; i <= NombreLiaisons; ++i) {
             const QString s = QStringLiteral("Liaison%1").arg(i);
-            if (ini.ReadString(s, QStringLiteral("Nom"), QString()) != QStringLiteral("sphérique à doigt"))
+            const QString axe = ini.ReadString(s, QStringLiteral("Axe"), QString());
+            if (axe.isEmpty())
                 continue;
-            ++vues;
+            ++axes;
             const QString dl = ini.ReadString(s, QStringLiteral("Dl"), QString());
-            QCOMPARE(dl.left(3), QStringLiteral("000"));
-            QCOMPARE(dl.count(QLatin1Char('1')), 2);
-            const QString bloquee(QLatin1Char(char('x' + dl.indexOf(QLatin1Char('0'), 3) - 3)));
-            QCOMPARE(ini.ReadString(s, QStringLiteral("Axe"), QString()), QStringLiteral("(O, %1)").arg(bloquee));
+            const QString message = QStringLiteral("%1 : Dl %2, Axe \"%3\"").arg(s, dl, axe);
+            const QRegularExpressionMatch m = forme.match(axe);
+            QVERIFY2(m.hasMatch(), qPrintable(message));
+            const int k = m.captured(1).at(0).toLatin1() - 'x';
+            QVERIFY2(dl[k] == QLatin1Char('1') || dl[3 + k] == QLatin1Char('1'), qPrintable(message));
         }
-        QCOMPARE(vues, 3);
+        // Glissière, pivot, hélicoïdale, pivot glissant and linéaire annulaire, along each axis.
+        QCOMPARE(axes, 15);
     }
 
     // Every entry as the pupil reaches it in the window: its lines stand on one
