@@ -76,7 +76,8 @@ if [ "$entree" != "$version" ]; then
   faute=1
 fi
 
-# The programs go to every machine without their debug data; the build's own keep it.
+# The programs go to every machine without their debug data; their sizes in the
+# build, which keeps it for debugging, and in the package.
 while IFS= read -r -d '' f; do
   [ "$(head -c 4 "$f" | od -An -c | tr -d ' ')" = '177ELF' ] || continue
   relatif=${f#"$travail/arbre/$prefixe/lib/kinovel/"}
