@@ -26,6 +26,8 @@ PACKAGES=(
   qt6-translations-l10n desktop-file-utils
   xdg-utils libxcb1-dev openbox xdotool
 )
+# lintian checks the Debian package as Debian would (the package's test runs it).
+PACKAGES+=(lintian)
 # lld links the many test programs in a fraction of the default linker's time
 # (the build falls back on gold without it).
 PACKAGES+=(lld)
@@ -51,7 +53,9 @@ build() {
   local dossier=$1
   shift
   install_missing "${PACKAGES[@]}"
-  local options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "$@")
+  # Every tree installs below /usr, where the Debian package puts the programs:
+  # the package that the tests make and check is the one that ships.
+  local options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr "$@")
   [ "${KINOVEL_WERROR:-0}" = 1 ] && options+=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
   local compilateur=()
   if [ "$dossier" = build-sanitize ]; then
@@ -110,8 +114,7 @@ case "${1:-}" in
     fuzz/lancer.sh build-sanitize "$secondes" "${3:-1}"
     ;;
   package)
-    # Installed below /usr, where the menu entries look for the programs.
-    build build-paquet -DCMAKE_INSTALL_PREFIX=/usr
+    build build-paquet
     (cd build-paquet && cpack -G DEB)
     ls build-paquet/*.deb
     ;;

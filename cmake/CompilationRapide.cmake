@@ -16,7 +16,8 @@
 # The test programs carry line tables only (GCC's -g1, what the sanitized tree
 # has for everything): their full debug information was a third of their
 # compile time and most of their link. The libraries and the programs keep
-# RelWithDebInfo's full -g for ./dev.sh run and the package.
+# RelWithDebInfo's full -g for ./dev.sh run and for debugging (the package
+# strips its own copy).
 #
 # And the linker is lld where it is installed (gold otherwise): the build links
 # some eighty test programs against Qt.

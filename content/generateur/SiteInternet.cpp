@@ -48,7 +48,13 @@ repère, et l'animation de chaque mouvement possible.</p>
 <p>Les mécanismes livrés (dessins, pièces, solutions, graphes et schémas de correction) et le
 catalogue des liaisons sont dessinés par le générateur de contenu du projet, à partir d'une
 description géométrique de chaque mécanisme ; un enseignant peut ajouter les siens dans le
-dossier du programme.</p>
+dossier du programme : pour chacun, son fichier « .sch » et le dossier du même nom qui contient
+ses exercices.</p>
+<p>Installé par le paquet Debian, le dossier du programme est <b>%1</b> : seul
+l'administrateur de l'ordinateur peut y écrire (par exemple avec <code>sudo</code>). À chaque
+mise à jour, le gestionnaire de paquets y remplace les fichiers que le paquet a installés : un
+mécanisme ajouté sous un nom qui n'est pas celui d'un mécanisme livré est conservé, la
+modification d'un fichier livré est perdue.</p>
 
 <h2>Licence</h2>
 <p>Kinovel, Jointara et leur contenu sont des logiciels libres, distribués sous la licence
@@ -56,7 +62,7 @@ publique générale GNU (GPL), version 3 ou toute version ultérieure. Ils peuve
 copiés et distribués librement dans les établissements scolaires.</p>
 </body>
 </html>
-)");
+)").arg(QStringLiteral(KINOVEL_INSTALLE).toHtmlEscaped());
     enregistrerTexte(dossier + QStringLiteral("index.html"), html.toUtf8());
 }
 

@@ -775,15 +775,16 @@ private slots:
     }
 
     // The page "Lien avec le site internet" opens by default: a French page on both
-    // programs, readable offline (it links nowhere outside).
+    // programs, readable offline (it links nowhere outside), that says where the
+    // installation lies, for a teacher's own mechanisms.
     void page_du_site()
     {
         QFile page(installation + "site/index.html");
         QVERIFY(page.open(QIODevice::ReadOnly));
         const QString html = QString::fromUtf8(page.readAll());
         QVERIFY(html.contains(QStringLiteral("<html lang=\"fr\">")));
-        for (const char *mot : {"Kinovel", "Jointara", "Licence"})
-            QVERIFY2(html.contains(QLatin1String(mot)), mot);
+        for (const char *mot : {"Kinovel", "Jointara", "Licence", DOSSIER_INSTALLE})
+            QVERIFY2(html.contains(QString::fromUtf8(mot)), mot);
         QVERIFY(!html.contains(QStringLiteral("http://")) && !html.contains(QStringLiteral("https://")));
     }
 

@@ -29,7 +29,8 @@ for f in Kinovel Jointara/Jointara Jointara/ressource/liaisons.ini Etau.sch Serr
 done
 for f in share/applications/kinovel.desktop share/applications/jointara.desktop \
          share/icons/hicolor/48x48/apps/kinovel.png share/icons/hicolor/256x256/apps/kinovel.png \
-         share/icons/hicolor/48x48/apps/jointara.png share/icons/hicolor/256x256/apps/jointara.png; do
+         share/icons/hicolor/48x48/apps/jointara.png share/icons/hicolor/256x256/apps/jointara.png \
+         share/doc/kinovel/copyright share/doc/kinovel/changelog.Debian.gz; do
   attendu "./$prefixe/$f"
 done
 # Nothing of the build's own leftovers (a hand-over file written by a run).
@@ -45,10 +46,12 @@ for d in libqt6widgets6 libqt6multimedia6 libqt6webenginewidgets6 gstreamer1.0-p
     faute=1
   fi
 done
-# What opens the documents and the web site, recommended: a graphical browser
-# first, so that apt does not settle for any provider of www-browser.
+# What opens the documents and the web site, recommended: viewers that show a way
+# to print and a graphical browser first, so that apt does not settle for any
+# provider of pdf-viewer or www-browser; the browser in French.
 recommends=$(sed -n 's/^ Recommends: //p' <<<"$infos")
-for d in pdf-viewer 'firefox-esr | chromium | x-www-browser'; do
+for d in 'evince | atril | okular | pdf-viewer' 'firefox-esr | chromium | x-www-browser' \
+         'firefox-esr-l10n-fr | chromium-l10n'; do
   if ! grep -qF -- "$d" <<<"$recommends"; then
     echo "not recommended: $d (Recommends: $recommends)"
     faute=1
@@ -62,5 +65,55 @@ if sed -n '/^ Description:/,/^ [A-Z][A-Za-z-]*:/p' <<<"$infos" | sed '1d' | grep
   faute=1
 fi
 grep -q '^ Section: education' <<<"$infos" || { echo "section is not education"; faute=1; }
+
+mega() { awk -v octets="$(stat -c %s "$1")" 'BEGIN { printf "%.1f MB", octets / 1e6 }'; }
+dpkg-deb -x "$deb" "$travail/arbre"
+# The changelog's latest entry is this package's version.
+version=$(dpkg-deb -f "$deb" Version)
+entree=$(gzip -dc "$travail/arbre/$prefixe/share/doc/kinovel/changelog.Debian.gz" 2>/dev/null | sed -n '1s/^kinovel (\([^)]*\)).*/\1/p')
+if [ "$entree" != "$version" ]; then
+  echo "the changelog's latest entry is '$entree', the package is $version"
+  faute=1
+fi
+
+# The programs go to every machine without their debug data; their sizes in the
+# build, which keeps it for debugging, and in the package.
+while IFS= read -r -d '' f; do
+  [ "$(head -c 4 "$f" | od -An -c | tr -d ' ')" = '177ELF' ] || continue
+  relatif=${f#"$travail/arbre/$prefixe/lib/kinovel/"}
+  if [ -f "$build/kinovel/$relatif" ]; then
+    echo "$relatif: $(mega "$build/kinovel/$relatif") in the build, $(mega "$f") in the package"
+  fi
+  sections=$(LC_ALL=C readelf -S -W "$f" | { grep -o '\.debug_[a-z_]*' || true; } | sort -u | tr '\n' ' ')
+  if [ -n "$sections" ]; then
+    echo "$relatif still carries debug sections: $sections"
+    faute=1
+  fi
+done < <(find "$travail/arbre" -type f -print0)
+echo "$(basename "$deb"): $(mega "$deb")"
+
+# lintian, where it is installed, on a package laid out as Debian's are (below
+# /usr): any error fails, but the maintainer's address on localhost, which waits
+# for the project's real one.
+if ! command -v lintian >/dev/null; then
+  echo "lintian is not installed: not run"
+elif [ "$prefixe" != usr ]; then
+  echo "lintian not run: this build installs below /$prefixe, not /usr as a Debian package does"
+else
+  if ! rapport=$(lintian --fail-on none --tag-display-limit 0 "$deb" 2>&1); then
+    echo "lintian could not check the package:"
+    echo "$rapport"
+    faute=1
+  else
+    echo "lintian:"
+    echo "$rapport"
+    erreurs=$(grep '^E: ' <<<"$rapport" | grep -Ev '^E: kinovel: bogus-mail-host(-in-debian-changelog)? (Maintainer )?kinovel@localhost( |$)' || true)
+    if [ -n "$erreurs" ]; then
+      echo "lintian's errors:"
+      echo "$erreurs"
+      faute=1
+    fi
+  fi
+fi
 [ "$faute" -eq 0 ] && echo "package $(basename "$deb") holds the installation and declares its dependencies"
 exit "$faute"
