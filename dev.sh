@@ -26,6 +26,9 @@ PACKAGES=(
   qt6-translations-l10n desktop-file-utils
   xdg-utils libxcb1-dev openbox xdotool
 )
+# Qt's SVG picture decoder, common on desktops: the tests show that no picture of
+# the programs is ever decoded by it (an SVG drawing would show files it names).
+PACKAGES+=(libqt6svg6)
 # lld links the many test programs in a fraction of the default linker's time
 # (the build falls back on gold without it).
 PACKAGES+=(lld)

@@ -88,18 +88,42 @@ QImage En24Bits(const QImage &image)
 
 namespace {
 
+ErreurPlateforme illisible(const QString &chemin, const QString &raison)
+{
+    return ErreurPlateforme(QStringLiteral("Le fichier image \"%1\" ne peut pas être lu : %2").arg(chemin, raison));
+}
+
+// The formats of the programs' pictures, told by their first bytes: BMP for the
+// content, JPEG for the pictures built into the programs. No other decoder is
+// ever asked, whatever the machine has: some read further files that the
+// picture names (an SVG drawing shows any picture it links to).
+QByteArray formatDesImages(QIODevice &fichier)
+{
+    const QByteArray debut = fichier.peek(3);
+    if (debut.startsWith("BM"))
+        return QByteArrayLiteral("bmp");
+    if (debut == QByteArrayLiteral("\xFF\xD8\xFF"))
+        return QByteArrayLiteral("jpeg");
+    return QByteArray();
+}
+
 // Reads the file at `aLire`, named `nom` in the messages.
 QImage lire(const QString &aLire, const QString &nom)
 {
     const QString defaut = defautEnteteBmp(aLire);
     if (!defaut.isEmpty())
-        throw ErreurPlateforme(QStringLiteral("Le fichier image \"%1\" ne peut pas être lu : %2").arg(nom, defaut));
-    QImageReader lecteur(aLire);
-    lecteur.setDecideFormatFromContent(true);
+        throw illisible(nom, defaut);
+    QFile fichier(aLire);
+    if (!fichier.open(QIODevice::ReadOnly))
+        throw illisible(nom, fichier.errorString());
+    const QByteArray format = formatDesImages(fichier);
+    if (format.isEmpty())
+        throw illisible(nom, QStringLiteral("ce n'est pas une image BMP ou JPEG."));
+    QImageReader lecteur(&fichier, format);
+    lecteur.setAutoDetectImageFormat(false);
     const QImage image = lecteur.read();
     if (image.isNull())
-        throw ErreurPlateforme(
-            QStringLiteral("Le fichier image \"%1\" ne peut pas être lu : %2").arg(nom, lecteur.errorString()));
+        throw illisible(nom, lecteur.errorString());
     return En24Bits(image);
 }
 

@@ -10,8 +10,9 @@
 // is shared, not copied.
 QImage En24Bits(const QImage &image);
 
-// Reads a picture (BMP, JPEG, … recognised by its content) and gives it in 24 bits.
-// A missing, unreadable or damaged file throws ErreurPlateforme naming the file.
+// Reads a picture, a BMP or a JPEG recognised by its content whatever its name,
+// and gives it in 24 bits. A missing, unreadable or damaged file, or one in any
+// other format, throws ErreurPlateforme naming the file.
 QImage ChargerBitmap(const QString &chemin);
 // The same for a picture that must lie in `dossier`: one that, its links and ".."
 // resolved, is no regular file inside is missing, with the same error. The file
