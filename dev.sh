@@ -28,6 +28,9 @@ PACKAGES=(
 )
 # lintian checks the Debian package as Debian would (the package's test runs it).
 PACKAGES+=(lintian)
+# Qt's SVG picture decoder, common on desktops: the tests show that no picture of
+# the programs is ever decoded by it (an SVG drawing would show files it names).
+PACKAGES+=(libqt6svg6)
 # lld links the many test programs in a fraction of the default linker's time
 # (the build falls back on gold without it).
 PACKAGES+=(lld)

@@ -118,16 +118,16 @@ void TFormColoriage::MenuZoomClick()
 
 void TFormColoriage::MenuPdfClick()
 {
-    OuvrirFichierPdf(FichierPdf, m_dossierProgramme);
+    OuvrirFichierPdf(FichierPdf, m_installation);
 }
 
 void TFormColoriage::MenuAideClick()
 {
-    // The help document is named by the condition file: nothing that lies
-    // outside the installation, once its ".." and links are resolved, reaches
-    // the desktop; such a document is missing, and a missing one opens nothing.
-    if (DansLInstallation(FichierAide, m_dossierProgramme))
-        OuvrirDocument(FichierAide);
+    // The help document is named by the condition file: the desktop gets the
+    // regular file it names inside the installation, by its real path; one
+    // outside, a folder (no "Adresse") or a name holding a control character is
+    // missing, and a missing one opens nothing.
+    OuvrirDocument(FichierDeLInstallation(FichierAide, m_installation));
 }
 
 void TFormColoriage::MenuFermerClick()

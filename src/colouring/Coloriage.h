@@ -144,6 +144,9 @@ private:
     TColor PixelDeCle(int X, int Y) const;
 
     QString m_dossierProgramme;
+    // The installation of the open exercise (InstallationDeLExercice): its
+    // drawing to print and its help document are taken only inside it.
+    QString m_installation;
     int m_tagBilan = 0;
     // Set while the window puts colours of the list back itself: they repaint nothing.
     bool m_couleursDeLaFenetre = false;

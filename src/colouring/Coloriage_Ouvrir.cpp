@@ -73,15 +73,17 @@ void TFormColoriage::Ouvrir(const QString &chemin, const QString &code)
     }
     const QString dossier = chemin.left(chemin.size() - 4) + QStringLiteral("/coloriage_") + mode->code +
                             QLatin1Char('/');
+    // Each file lies in the exercise's installation, its links resolved; one
+    // outside is missing.
     for (const char *nom : {"condition.inf", "solution.inf", "trame.bmp", "plan.bmp"}) {
-        if (!FichierExiste(dossier + QLatin1String(nom), m_dossierProgramme)) {
+        if (FichierDeLExercice(dossier, QLatin1String(nom)).isEmpty()) {
             ShowMessage(MessageFichierManquant(QLatin1String(nom), PhraseRefus));
             return;
         }
     }
     // The tables hold MaxZones zones and MaxCouleurs parts or classes: a larger
     // count refuses the exercise before anything changes.
-    const IniFile condition(dossier + QStringLiteral("condition.inf"));
+    const IniFile condition(FichierDeLExercice(dossier, QStringLiteral("condition.inf")));
     const int nbZones = CompteLu(
         condition.ReadInteger(QStringLiteral("NOMBRE DE ZONES"), QStringLiteral("Combien"), 0));
     const int nbCouleurs = CompteLu(
@@ -150,15 +152,16 @@ void TFormColoriage::LireExercice(const QString &dossier, const ModeColoriage &m
     else if (Erreur != 0)
         MenuAide->setEnabled(false);
 
-    const IniFile solution(dossier + QStringLiteral("solution.inf"));
+    m_installation = InstallationDeLExercice(dossier);
+    const IniFile solution(FichierDeLExercice(dossier, QStringLiteral("solution.inf")));
     for (int h = 1; h <= NbCouleurs; ++h)
         Solution[h] = solution.ReadString(QStringLiteral("SOLUTIONS"), QStringLiteral("Solution%1").arg(h), QString());
 
-    ImageTrame->SetPicture(ChargerBitmap(dossier + QStringLiteral("trame.bmp")));
+    ImageTrame->SetPicture(ChargerBitmap(dossier + QStringLiteral("trame.bmp"), m_installation));
     m_etendues.Calculer(ImageTrame->Picture());
     m_calqueBlanc = false;
     for (TImage *i : {ImagePlan, ImageZone, ImagePrevisualisation}) {
-        i->SetPicture(ChargerBitmap(dossier + QStringLiteral("plan.bmp")));
+        i->SetPicture(ChargerBitmap(dossier + QStringLiteral("plan.bmp"), m_installation));
         i->show();
     }
     FormResize();

@@ -42,13 +42,12 @@ QString CheminPlanPdf(const QString &dossierExercice)
     return dossierExercice + QStringLiteral("plan.pdf");
 }
 
-void OuvrirPlanPdf(const QString &dossierExercice, const QString &dossierProgramme)
+void OuvrirPlanPdf(const QString &dossierExercice)
 {
-    OuvrirFichierPdf(CheminPlanPdf(dossierExercice), dossierProgramme);
+    OuvrirFichierPdf(CheminPlanPdf(dossierExercice), InstallationDeLExercice(dossierExercice));
 }
 
-void OuvrirFichierPdf(const QString &cheminPdf, const QString &dossierProgramme)
+void OuvrirFichierPdf(const QString &cheminPdf, const QString &installation)
 {
-    if (FichierExiste(cheminPdf, dossierProgramme))
-        OuvrirDocument(cheminPdf);
+    OuvrirDocument(FichierDeLInstallation(cheminPdf, installation));
 }

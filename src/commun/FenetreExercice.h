@@ -29,9 +29,11 @@ bool PlanPdfOffert(const IniFile &condition);
 
 // The drawing to print of the exercise in `dossierExercice` (a folder path that
 // ends with its separator), and its opening in the desktop's reader. The reader
-// gets it only when it is a file as FichierExiste takes it for the installation
-// `dossierProgramme` (a link leading out of the installation is no drawing);
-// otherwise, as when it is missing, nothing opens and nothing is said.
+// gets the regular file that FichierDeLInstallation finds for the exercise's
+// installation (InstallationDeLExercice), by its real path (a link leading out
+// of the installation is no drawing); otherwise, as when it is missing, nothing
+// opens and nothing is said. OuvrirFichierPdf is the same for a drawing's path
+// and the installation it must lie in.
 QString CheminPlanPdf(const QString &dossierExercice);
-void OuvrirPlanPdf(const QString &dossierExercice, const QString &dossierProgramme);
-void OuvrirFichierPdf(const QString &cheminPdf, const QString &dossierProgramme);
+void OuvrirPlanPdf(const QString &dossierExercice);
+void OuvrirFichierPdf(const QString &cheminPdf, const QString &installation);

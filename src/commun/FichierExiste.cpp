@@ -39,9 +39,8 @@ bool FichierExiste(const QString &chemin, const QString &dossierProgramme)
     // link of the installation, is fine. A path written below the installation
     // (as given, or once the folders above the file are resolved) that leads out
     // went through a link.
-    if (!dossierProgramme.isEmpty() &&
-        ecritDessous(QDir::cleanPath(info.absoluteFilePath()),
-                     QDir::cleanPath(QFileInfo(dossierProgramme).absoluteFilePath())))
+    if (!dossierProgramme.isEmpty() && ecritDessous(QDir::cleanPath(info.absoluteFilePath()),
+                                                    QDir::cleanPath(QFileInfo(dossierProgramme).absoluteFilePath())))
         return false;
     const QString dossierReel = QFileInfo(info.absolutePath()).canonicalFilePath();
     if (MeneDansLeDossier(dossierReel, dossierProgramme))
@@ -50,12 +49,23 @@ bool FichierExiste(const QString &chemin, const QString &dossierProgramme)
     return reel == QDir(dossierReel).filePath(info.fileName());
 }
 
-bool DansLInstallation(const QString &chemin, const QString &dossierProgramme)
+QString FichierDeLInstallation(const QString &chemin, const QString &dossierProgramme)
 {
-    return MeneDansLeDossier(chemin, dossierProgramme);
+    return FichierReelDans(chemin, dossierProgramme);
 }
 
-bool FichierDeLInstallation(const QString &chemin, const QString &dossierProgramme)
+QString InstallationDeLExercice(const QString &dossierExercice)
 {
-    return QFileInfo(chemin).isFile() && MeneDansLeDossier(chemin, dossierProgramme);
+    if (dossierExercice.isEmpty())
+        return QString();
+    // Written by the program from the descriptor's path or the program folder:
+    // the two folders above are taken as written.
+    return QDir::cleanPath(QFileInfo(dossierExercice + QStringLiteral("/../..")).absoluteFilePath());
+}
+
+QString FichierDeLExercice(const QString &dossierExercice, const QString &nom)
+{
+    if (dossierExercice.isEmpty())
+        return QString();
+    return FichierDeLInstallation(dossierExercice + nom, InstallationDeLExercice(dossierExercice));
 }

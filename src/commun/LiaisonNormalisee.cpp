@@ -1,6 +1,7 @@
 #include "commun/LiaisonNormalisee.h"
 
 #include "commun/FPti.h"
+#include "commun/FichierExiste.h"
 #include "platform/Bitmap.h"
 #include "platform/IniFile.h"
 
@@ -10,12 +11,19 @@ QString CheminLiaisonNormalisee(const QString &dossierProgramme, int type, int v
            QString::number(vue) + QStringLiteral(".bmp");
 }
 
+QImage ChargerLiaisonNormalisee(const QString &dossierProgramme, int type, int vue)
+{
+    return ChargerBitmap(CheminLiaisonNormalisee(dossierProgramme, type, vue), dossierProgramme);
+}
+
 void ChargerLiaisonsNormalisees(const QString &dossierProgramme, TableLiaisonNormalisee &table)
 {
-    const IniFile ini(dossierProgramme + QStringLiteral("ressource/liaison/liaison.inf"));
+    // A catalogue that is a link leading out of the installation reads as missing.
+    const IniFile ini(
+        FichierDeLInstallation(dossierProgramme + QStringLiteral("ressource/liaison/liaison.inf"), dossierProgramme));
     for (int t = 0; t <= MaxLiaison3D; ++t) {
         for (int v = 0; v <= MaxLiaison2D; ++v) {
-            table[t].Bitmap[v] = ChargerBitmap(CheminLiaisonNormalisee(dossierProgramme, t, v));
+            table[t].Bitmap[v] = ChargerLiaisonNormalisee(dossierProgramme, t, v);
             table[t].Valeur[v] = ini.ReadInteger(QString::number(t), QString::number(v), 0);
         }
     }

@@ -25,6 +25,11 @@ using TableLiaisonNormalisee = ParTypeLiaison<TLiaisonNormalisee>;
 // one place where a catalogue picture's path is made.
 QString CheminLiaisonNormalisee(const QString &dossierProgramme, int type, int vue);
 
+// One picture of the catalogue, which lies in the installation `dossierProgramme`
+// (its links resolved): one outside is missing. A picture that is missing or
+// cannot be read throws the platform's error, which names it.
+QImage ChargerLiaisonNormalisee(const QString &dossierProgramme, int type, int vue);
+
 // Loads the pictures, one per type and view, and reads "liaison.inf" (a missing
 // file, section or key counts 0). A picture that cannot be read throws the platform's error,
 // which names it.

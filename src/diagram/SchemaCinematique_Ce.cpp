@@ -15,7 +15,8 @@ void TFormSchemaCinematique::CeCreation()
         // Continuing the row of the four tool buttons at 8, 40, 72 and 104.
         bouton->setGeometry((i + 3) * (24 + 8) + 8, 8, 24, 24);
         bouton->SetTag(i);
-        bouton->SetGlyph(ChargerBitmap(m_dossierProgramme + QStringLiteral("ressource/SchemaCinematique/vide.bmp")));
+        bouton->SetGlyph(ChargerBitmap(m_dossierProgramme + QStringLiteral("ressource/SchemaCinematique/vide.bmp"),
+                                       m_dossierProgramme));
         bouton->SetAllowAllUp(true);
         bouton->SetGroupIndex(1);
         connect(bouton, &TSpeedButton::Click, this, [this, bouton] { CeSpeedButtonClick(bouton); });

@@ -43,5 +43,5 @@ void TFormSchemaCinematique::MenuEnregistrerClick()
 
 void TFormSchemaCinematique::MenuPdfClick()
 {
-    OuvrirPlanPdf(DossierExercice, m_dossierProgramme);
+    OuvrirPlanPdf(DossierExercice);
 }

@@ -61,7 +61,7 @@ void TFormSchemaCinematique::LiaisonEdition()
     for (int i = 0; i <= NbrLiaison; ++i) {
         TLiaisonSchema &l = TabLiaison[i];
         l.Image->SetPicture(QImage());
-        travail = SymboleColore(ChargerBitmap(CheminLiaisonNormalisee(m_dossierProgramme, l.Liaison3D, l.Liaison2D)),
+        travail = SymboleColore(ChargerLiaisonNormalisee(m_dossierProgramme, l.Liaison3D, l.Liaison2D),
                                 CouleurDeClasse(TabCe, l.Ce1), CouleurDeClasse(TabCe, l.Ce2));
         QImage symbole;
         RotationBmpToImage(travail, symbole, clWhite, double(l.Inclineaison));

@@ -30,9 +30,10 @@ void TFormSchemaCinematique::OuvrirSCH(const QString &chemin)
         ShowMessage(refus);
         return;
     }
-    const QString correction = DossierExerciceDuDescripteur(chemin, QStringLiteral("schema_cinematique")) +
-                               QStringLiteral("correction.gdl");
-    if (!FichierExiste(correction, m_dossierProgramme)) {
+    // The shipped graph lies in the exercise's installation, links resolved.
+    const QString correction = FichierDeLExercice(
+        DossierExerciceDuDescripteur(chemin, QStringLiteral("schema_cinematique")), QStringLiteral("correction.gdl"));
+    if (correction.isEmpty()) {
         ShowMessage(MessageCorrectionManquante());
         return;
     }
@@ -110,8 +111,8 @@ void TFormSchemaCinematique::OuvrirGDL(const QString &chemin)
         ShowMessage(MessageLiaisonNonProjetee());
         return;
     }
-    const QString cheminCondition = DossierExercice + QStringLiteral("condition.inf");
-    if (DossierExercice.isEmpty() || !FichierExiste(cheminCondition, m_dossierProgramme)) {
+    const QString cheminCondition = FichierDeLExercice(DossierExercice, QStringLiteral("condition.inf"));
+    if (cheminCondition.isEmpty()) {
         ToutInitialiser();
         ShowMessage(MessageMecanismeNonInstalle());
         return;

@@ -4,6 +4,7 @@
 #include "diagram/SchemaCinematique.h"
 
 #include "commun/FPti.h"
+#include "commun/FichierExiste.h"
 #include "diagram/ImagesSchema.h"
 #include "diagram/Quadrillage.h"
 #include "platform/Bitmap.h"
@@ -32,10 +33,13 @@ void TFormSchemaCinematique::TrameEdition()
     ImageFond->SetPicture(QImage());
     if (TypeTrame == 1) {
         ImageFond->show();
-        QImage image = ChargerBitmap(DossierExercice + QStringLiteral("trame.bmp"));
+        // Both pictures lie in the exercise's installation, links resolved; one
+        // outside is missing.
+        const QString installation = InstallationDeLExercice(DossierExercice);
+        QImage image = ChargerBitmap(DossierExercice + QStringLiteral("trame.bmp"), installation);
         for (int i = 1; i <= NbrCe; ++i)
             CopierColorBmpToColorImage(image, image, CouleurTrame[i], TabCe[i].Couleur);
-        const QImage plan = ChargerBitmap(DossierExercice + QStringLiteral("plan.bmp"));
+        const QImage plan = ChargerBitmap(DossierExercice + QStringLiteral("plan.bmp"), installation);
         CopierImageMode(plan, image, SRCAND);
         TransparenceImage(image, Transparence);
         const TColor papier = CouleurTransparente(image);

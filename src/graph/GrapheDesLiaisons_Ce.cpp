@@ -4,6 +4,7 @@
 
 #include "graph/GrapheDesLiaisons.h"
 
+#include "commun/FichierExiste.h"
 #include "platform/Bitmap.h"
 #include "platform/TImage.h"
 
@@ -92,7 +93,8 @@ void TFormGrapheDesLiaisons::CeEdition(bool dispositionAutomatique)
 {
     for (int i = 1; i <= NbrCe && i <= MaxCe; ++i) {
         TCe &ce = TabCe[i];
-        ce.Bitmap = ChargerBitmap(DossierExercice + QString::number(i) + QStringLiteral(".bmp"));
+        ce.Bitmap = ChargerBitmap(DossierExercice + QString::number(i) + QStringLiteral(".bmp"),
+                                  InstallationDeLExercice(DossierExercice));
         CeConvertirBmpToImage(i);
         ce.Image->show();
         if (dispositionAutomatique) {

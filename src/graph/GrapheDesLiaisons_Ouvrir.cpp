@@ -22,13 +22,13 @@ QString TexteFichierManquant(const QString &nom)
 }
 
 // The name of the first of the class pictures "1.bmp" … n + ".bmp" that is not a
-// file in `dossier`, or an empty text when all are there. No folder (a mechanism
-// that names none) has none of them.
-QString PremiereImageCeManquante(const QString &dossier, int n, const QString &dossierProgramme)
+// file of the exercise folder `dossier` (FichierDeLExercice), or an empty text
+// when all are there. No folder (a mechanism that names none) has none of them.
+QString PremiereImageCeManquante(const QString &dossier, int n)
 {
     for (int i = 1; i <= n; ++i) {
         const QString image = QString::number(i) + QStringLiteral(".bmp");
-        if (dossier.isEmpty() || !FichierExiste(dossier + image, dossierProgramme))
+        if (FichierDeLExercice(dossier, image).isEmpty())
             return image;
     }
     return QString();
@@ -49,8 +49,8 @@ void TFormGrapheDesLiaisons::OuvrirSCH(const QString &chemin)
         return;
     }
     const QString dossier = DossierExerciceDuDescripteur(chemin, QStringLiteral("graphe_des_liaisons"));
-    const QString cheminCondition = dossier + QStringLiteral("condition.inf");
-    if (!FichierExiste(cheminCondition, m_dossierProgramme)) {
+    const QString cheminCondition = FichierDeLExercice(dossier, QStringLiteral("condition.inf"));
+    if (cheminCondition.isEmpty()) {
         ShowMessage(TexteFichierManquant(QStringLiteral("condition.inf")));
         return;
     }
@@ -65,7 +65,7 @@ void TFormGrapheDesLiaisons::OuvrirSCH(const QString &chemin)
                     QStringLiteral(".\r\rImpossible d'ouvrir le graphe des liaisons de ce mécanisme."));
         return;
     }
-    const QString manquante = PremiereImageCeManquante(dossier, combien, m_dossierProgramme);
+    const QString manquante = PremiereImageCeManquante(dossier, combien);
     if (!manquante.isEmpty()) {
         ShowMessage(TexteFichierManquant(manquante));
         return;
@@ -117,7 +117,7 @@ void TFormGrapheDesLiaisons::OuvrirGDL(const QString &chemin)
     NbrCe = entete.NbrCe;
     NbrLiaison = entete.NbrLiaison;
 
-    const QString manquante = PremiereImageCeManquante(DossierExercice, NbrCe, m_dossierProgramme);
+    const QString manquante = PremiereImageCeManquante(DossierExercice, NbrCe);
     if (!manquante.isEmpty()) {
         ShowMessage(TexteFichierManquant(manquante));
         vider();
@@ -161,10 +161,8 @@ void TFormGrapheDesLiaisons::OuvrirGDL(const QString &chemin)
 
     // No mechanism folder (a "Mecanisme" that is a path, with no class): no
     // condition file is looked for, and "Outils" is hidden as when it is missing.
-    const QString cheminCondition = DossierExercice.isEmpty() ? QString()
-                                                              : DossierExercice + QStringLiteral("condition.inf");
-    MenuOutils->menuAction()->setVisible(FichierExiste(cheminCondition, m_dossierProgramme) &&
-                                         PlanPdfOffert(IniFile(cheminCondition)));
+    const QString cheminCondition = FichierDeLExercice(DossierExercice, QStringLiteral("condition.inf"));
+    MenuOutils->menuAction()->setVisible(!cheminCondition.isEmpty() && PlanPdfOffert(IniFile(cheminCondition)));
 }
 
 void TFormGrapheDesLiaisons::MenuNouveauClick()
@@ -220,5 +218,5 @@ void TFormGrapheDesLiaisons::MenuFermerClick()
 
 void TFormGrapheDesLiaisons::MenuPdfClick()
 {
-    OuvrirPlanPdf(DossierExercice, m_dossierProgramme);
+    OuvrirPlanPdf(DossierExercice);
 }

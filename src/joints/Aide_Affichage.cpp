@@ -75,10 +75,12 @@ void TFormAide::RadioGroupVideoClick(QObject *)
         return;
     const QString clip = Liaisons[size_t(e - 1)].Videos[size_t(k)];
     // The file may have gone since the start, or be a link leading out of the
-    // installation now: then nothing plays.
-    if (clip.isEmpty() || !FichierDeLInstallation(clip, m_dossierProgramme))
+    // installation now: then nothing plays. What plays is the file found, by
+    // its real path.
+    const QString reel = FichierDeLInstallation(clip, m_dossierProgramme);
+    if (reel.isEmpty())
         return;
-    MediaPlayer1->FileName = clip;
+    MediaPlayer1->FileName = reel;
     MediaPlayer1->Open();
     MediaPlayer1->Play();
     m_notify = connect(MediaPlayer1, &TMediaPlayer::Notify, this, [this] { MediaPlayer1Notify(MediaPlayer1); });

@@ -42,7 +42,7 @@ void TFormAide::ListeLiaisonCreation()
         l.Bitmap2d3 = charger(R + l.Nom + QStringLiteral("-2d3.bmp"));
         for (int k = 1; k <= 6; ++k) {
             const QString chemin = CheminVideo(R, l.Nom, l.Repere, k);
-            l.Videos[size_t(k - 1)] = FichierDeLInstallation(chemin, m_dossierProgramme) ? chemin : QString();
+            l.Videos[size_t(k - 1)] = FichierDeLInstallation(chemin, m_dossierProgramme).isEmpty() ? QString() : chemin;
         }
     }
 }
@@ -65,8 +65,8 @@ void TFormAide::RepereCreation()
         repere.Bitmaps[0] = ChargerBitmap(R + QStringLiteral("repere3d%1").arg(r) + QStringLiteral("1.bmp"),
                                           m_dossierProgramme);
         for (int v = 1; v <= 3; ++v)
-            repere.Bitmaps[size_t(v)] =
-                ChargerBitmap(R + QStringLiteral("repere2d%1%2.bmp").arg(r).arg(v), m_dossierProgramme);
+            repere.Bitmaps[size_t(v)] = ChargerBitmap(R + QStringLiteral("repere2d%1%2.bmp").arg(r).arg(v),
+                                                      m_dossierProgramme);
     }
 }
 

@@ -86,27 +86,63 @@ QImage En24Bits(const QImage &image)
     return image.convertToFormat(QImage::Format_RGB888);
 }
 
+namespace {
+
+ErreurPlateforme illisible(const QString &chemin, const QString &raison)
+{
+    return ErreurPlateforme(QStringLiteral("Le fichier image \"%1\" ne peut pas être lu : %2").arg(chemin, raison));
+}
+
+// The formats of the programs' pictures, told by their first bytes: BMP for the
+// content, JPEG for the pictures built into the programs. No other decoder is
+// ever asked, whatever the machine has: some read further files that the
+// picture names (an SVG drawing shows any picture it links to).
+QByteArray formatDesImages(QIODevice &fichier)
+{
+    const QByteArray debut = fichier.peek(3);
+    if (debut.startsWith("BM"))
+        return QByteArrayLiteral("bmp");
+    if (debut == QByteArrayLiteral("\xFF\xD8\xFF"))
+        return QByteArrayLiteral("jpeg");
+    return QByteArray();
+}
+
+// Reads the file at `aLire`, named `nom` in the messages.
+QImage lire(const QString &aLire, const QString &nom)
+{
+    const QString defaut = defautEnteteBmp(aLire);
+    if (!defaut.isEmpty())
+        throw illisible(nom, defaut);
+    QFile fichier(aLire);
+    if (!fichier.open(QIODevice::ReadOnly))
+        throw illisible(nom, fichier.errorString());
+    const QByteArray format = formatDesImages(fichier);
+    if (format.isEmpty())
+        throw illisible(nom, QStringLiteral("ce n'est pas une image BMP ou JPEG."));
+    QImageReader lecteur(&fichier, format);
+    lecteur.setAutoDetectImageFormat(false);
+    const QImage image = lecteur.read();
+    if (image.isNull())
+        throw illisible(nom, lecteur.errorString());
+    return En24Bits(image);
+}
+
+} // namespace
+
 QImage ChargerBitmap(const QString &chemin, const QString &dossier)
 {
-    if (!MeneDansLeDossier(chemin, dossier))
+    // The file found inside, by its real path: what is read is what was checked.
+    const QString reel = FichierReelDans(chemin, dossier);
+    if (reel.isEmpty())
         throw imageIntrouvable(chemin);
-    return ChargerBitmap(chemin);
+    return lire(reel, chemin);
 }
 
 QImage ChargerBitmap(const QString &chemin)
 {
     if (!QFileInfo(chemin).isFile())
         throw imageIntrouvable(chemin);
-    const QString defaut = defautEnteteBmp(chemin);
-    if (!defaut.isEmpty())
-        throw ErreurPlateforme(QStringLiteral("Le fichier image \"%1\" ne peut pas être lu : %2").arg(chemin, defaut));
-    QImageReader lecteur(chemin);
-    lecteur.setDecideFormatFromContent(true);
-    const QImage image = lecteur.read();
-    if (image.isNull())
-        throw ErreurPlateforme(
-            QStringLiteral("Le fichier image \"%1\" ne peut pas être lu : %2").arg(chemin, lecteur.errorString()));
-    return En24Bits(image);
+    return lire(chemin, chemin);
 }
 
 namespace {
@@ -158,8 +194,7 @@ QString extensionMinuscule(const QString &chemin)
 bool ExtensionImageConnue(const QString &chemin)
 {
     const QString extension = extensionMinuscule(chemin);
-    return extension == QLatin1String("jpg") || extension == QLatin1String("jpeg") ||
-           extension == QLatin1String("bmp");
+    return extension == QLatin1String("jpg") || extension == QLatin1String("jpeg") || extension == QLatin1String("bmp");
 }
 
 void EnregistrerImage(const QImage &image, const QString &chemin)

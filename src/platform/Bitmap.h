@@ -10,11 +10,13 @@
 // is shared, not copied.
 QImage En24Bits(const QImage &image);
 
-// Reads a picture (BMP, JPEG, … recognised by its content) and gives it in 24 bits.
-// A missing, unreadable or damaged file throws ErreurPlateforme naming the file.
+// Reads a picture, a BMP or a JPEG recognised by its content whatever its name,
+// and gives it in 24 bits. A missing, unreadable or damaged file, or one in any
+// other format, throws ErreurPlateforme naming the file.
 QImage ChargerBitmap(const QString &chemin);
 // The same for a picture that must lie in `dossier`: one that, its links and ".."
-// resolved, lies outside is missing, with the same error.
+// resolved, is no regular file inside is missing, with the same error. The file
+// read is the one found there by its real path (FichierReelDans).
 QImage ChargerBitmap(const QString &chemin, const QString &dossier);
 
 // Writes the picture as a 24-bit BMP file. The file is replaced only once it is

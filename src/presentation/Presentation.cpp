@@ -80,5 +80,5 @@ void TFormPresentation::MenuFermerClick()
 
 void TFormPresentation::MenuPdfClick()
 {
-    OuvrirPlanPdf(DossierExercice, m_installation);
+    OuvrirPlanPdf(DossierExercice);
 }

@@ -95,9 +95,6 @@ private:
     void MontrerHintPlan(bool visible);
 
     QString m_hintPlan;
-    // The folder of the open mechanism's descriptor, which its content files
-    // may not lead out of; empty until an opening is accepted.
-    QString m_installation;
     bool m_hintPlanVisible = false;
     // A part was pressed: its hint shows when the button is released (a press or
     // release of the mouse takes any hint away).

@@ -40,13 +40,13 @@ void TFormPresentation::Ouvrir(const QString &FileName)
     }
     const QString F = FileName.left(FileName.size() - 4) + QStringLiteral("/presentation/");
     for (const char *nom : {"condition.inf", "trame.bmp", "plan.bmp", "nomenclature.inf", "explication.htm"}) {
-        if (!FichierExiste(F + QLatin1String(nom), installation)) {
+        if (FichierDeLExercice(F, QLatin1String(nom)).isEmpty()) {
             ShowMessage(MessageFichierManquant(QLatin1String(nom), PhrasePresentation));
             return;
         }
     }
 
-    const IniFile condition(F + QStringLiteral("condition.inf"));
+    const IniFile condition(FichierDeLExercice(F, QStringLiteral("condition.inf")));
     // A negative count holds no part, as a count of 0.
     const int combien = qMax(0,
                              condition.ReadInteger(QStringLiteral("NOMBRE DE PIECES"), QStringLiteral("Combien"), 0));
@@ -66,9 +66,9 @@ void TFormPresentation::Ouvrir(const QString &FileName)
         zones[i].Couleur = condition.ReadColor(QStringLiteral("COULEUR"), QStringLiteral("Piece") + QString::number(i),
                                                QStringLiteral("clWhite"));
     const bool pdfVisible = PlanPdfOffert(condition);
-    const QImage trame = ChargerBitmap(F + QStringLiteral("trame.bmp"));
-    const QImage plan = ChargerBitmap(F + QStringLiteral("plan.bmp"));
-    const IniFile nomenclature(F + QStringLiteral("nomenclature.inf"));
+    const QImage trame = ChargerBitmap(F + QStringLiteral("trame.bmp"), installation);
+    const QImage plan = ChargerBitmap(F + QStringLiteral("plan.bmp"), installation);
+    const IniFile nomenclature(FichierDeLExercice(F, QStringLiteral("nomenclature.inf")));
     for (int i = 1; i <= combien; ++i) {
         const QString section = QStringLiteral("PIECE") + QString::number(i);
         TZone &zone = zones[i];
@@ -80,7 +80,6 @@ void TFormPresentation::Ouvrir(const QString &FileName)
     }
 
     DossierExercice = F;
-    m_installation = installation;
     NbPieces = combien;
     TabZone = zones;
     MenuPdf->setVisible(pdfVisible);

@@ -395,18 +395,45 @@ private slots:
         QCOMPARE(script.Textes(), attendus);
     }
 
+    // The build's web site, or else the page shipped beside the program, handed
+    // by its real path only where it is a file of the installation.
+    void siteInternet_data()
+    {
+        QTest::addColumn<QString>("page"); // what site/index.html is: "fichier", "lien dehors", "dossier", "absent"
+        QTest::addColumn<bool>("remise");
+        QTest::newRow("page livrée") << "fichier" << true;
+        QTest::newRow("page absente") << "absent" << false;
+        QTest::newRow("dossier") << "dossier" << false;
+        QTest::newRow("lien qui sort") << "lien dehors" << false;
+    }
     void siteInternet()
     {
+        QFETCH(QString, page);
+        QFETCH(bool, remise);
+        const QString reglage = QStringLiteral(KINOVEL_SITE_INTERNET);
+        const QString index = m_programme + "site/index.html";
+        QTemporaryDir ailleurs;
+        QDir().mkpath(m_programme + "site");
+        if (page == "fichier") {
+            QFile f(index);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        } else if (page == "lien dehors") {
+            QFile f(ailleurs.filePath("secret.html"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(QFile::link(f.fileName(), index));
+        } else if (page == "dossier") {
+            QVERIFY(QDir().mkpath(index));
+        }
         DialoguesScript script;
         TFormPrincipale f(m_programme);
         const support::BureauTemoin bureau;
         f.MenuLienInternet->trigger();
-        // The build's web site, or else the page shipped beside the program.
-        const QString reglage = QStringLiteral(KINOVEL_SITE_INTERNET);
-        const QUrl attendue = reglage.isEmpty()
-                                  ? QUrl::fromLocalFile(QFileInfo(m_programme + "site/index.html").absoluteFilePath())
-                                  : QUrl(reglage);
-        QCOMPARE(bureau.adresses, QList<QUrl>{attendue});
+        QList<QUrl> attendues;
+        if (!reglage.isEmpty())
+            attendues << QUrl(reglage);
+        else if (remise)
+            attendues << QUrl::fromLocalFile(QFileInfo(index).canonicalFilePath());
+        QCOMPARE(bureau.adresses, attendues);
         QVERIFY(script.Journal().isEmpty());
     }
 

@@ -250,21 +250,45 @@ private slots:
     }
 
     // The help entry hands the desktop the document that the condition file
-    // names below "aide/" only where it really lies in the installation.
+    // names below "aide/" only where it really is a file of the installation,
+    // and then by its real path.
     void aide_remise_au_bureau_data()
     {
-        QTest::addColumn<QString>("cle");    // the key's line; "{A}" the folder outside
+        QTest::addColumn<QString>("cle");    // the key's line; "{A}" the folder outside, "{0}" a NUL
         QTest::addColumn<QString>("remise"); // below the exercise folder; empty: nothing
-        QTest::newRow("document de l'aide") << "Adresse=aide.html" << "aide/aide.html";
-        QTest::newRow("sans Adresse : le dossier de l'aide") << "" << "aide/";
-        QTest::newRow("document absent") << "Adresse=absent.html" << "";
-        QTest::newRow(".. resté dedans") << "Adresse=../plan.pdf" << "aide/../plan.pdf";
-        QTest::newRow(".. qui sort") << "Adresse=../../../../../../../../etc/passwd" << "";
-        QTest::newRow("chemin absolu hors de l'installation") << "Adresse={A}/secret.html" << "";
-        QTest::newRow("lien qui sort") << "Adresse=lien.html" << "";
-        QTest::newRow("adresse https") << "Adresse=https://www.example.org/aide.html" << "";
-        QTest::newRow("adresse http") << "Adresse=http://www.example.org/aide.html" << "";
-        QTest::newRow("adresse file:") << "Adresse=file://{A}/secret.html" << "";
+        QTest::newRow("document de l'aide") << "Adresse=aide.html"
+                                            << "aide/aide.html";
+        QTest::newRow("sans Adresse : le dossier de l'aide, rien") << ""
+                                                                   << "";
+        QTest::newRow("Adresse vide") << "Adresse="
+                                      << "";
+        QTest::newRow("Adresse=.") << "Adresse=."
+                                   << "";
+        QTest::newRow("Adresse=../../.. : un dossier de l'installation") << "Adresse=../../.."
+                                                                         << "";
+        QTest::newRow("document absent") << "Adresse=absent.html"
+                                         << "";
+        QTest::newRow(".. resté dedans") << "Adresse=../plan.pdf"
+                                         << "plan.pdf";
+        QTest::newRow(".. qui sort") << "Adresse=../../../../../../../../etc/passwd"
+                                     << "";
+        QTest::newRow("chemin absolu hors de l'installation") << "Adresse={A}/secret.html"
+                                                              << "";
+        QTest::newRow("lien qui sort") << "Adresse=lien.html"
+                                       << "";
+        QTest::newRow("lien resté dedans : le document qu'il nomme") << "Adresse=interne.html"
+                                                                     << "aide/aide.html";
+        // Beside a folder "aide.html.." the text after the NUL leads out.
+        QTest::newRow("NUL puis .. qui sort") << "Adresse=aide.html{0}../../../../../../../../etc/passwd"
+                                              << "";
+        QTest::newRow("NUL après le document") << "Adresse=aide.html{0}"
+                                               << "";
+        QTest::newRow("adresse https") << "Adresse=https://www.example.org/aide.html"
+                                       << "";
+        QTest::newRow("adresse http") << "Adresse=http://www.example.org/aide.html"
+                                      << "";
+        QTest::newRow("adresse file:") << "Adresse=file://{A}/secret.html"
+                                       << "";
     }
     void aide_remise_au_bureau()
     {
@@ -273,18 +297,21 @@ private slots:
         QTemporaryDir ailleurs;
         ecrireTexte(ailleurs.filePath("secret.html"), "<p>secret</p>");
         Exercice e(2, {"10", "01"},
-                   "[MENU AIDE]\r\nErreur=0\r\n" + QString(cle).replace("{A}", ailleurs.path()) + "\r\n");
+                   "[MENU AIDE]\r\nErreur=0\r\n" +
+                       QString(cle).replace("{A}", ailleurs.path()).replace("{0}", QString(QChar(0))) + "\r\n");
         const QString F = e.Dossier("p");
         ecrireTexte(F + "aide/aide.html", "<p>aide</p>");
         ecrireTexte(F + "plan.pdf", "%PDF");
+        QVERIFY(QDir().mkpath(F + "aide/aide.html.."));
         QVERIFY(QFile::link(ailleurs.filePath("secret.html"), F + "aide/lien.html"));
+        QVERIFY(QFile::link(F + "aide/aide.html", F + "aide/interne.html"));
         Fenetre f(e.Racine());
         DialoguesScript script;
         f->Ouvrir(e.Sch(), "p");
         QVERIFY(f->MenuAide->isEnabled());
         BureauTemoin bureau;
         f->MenuAide->trigger();
-        const QList<QUrl> attendues{QUrl::fromLocalFile(QFileInfo(F + remise).absoluteFilePath())};
+        const QList<QUrl> attendues{QUrl::fromLocalFile(QFileInfo(F + remise).canonicalFilePath())};
         QCOMPARE(bureau.adresses, remise.isEmpty() ? QList<QUrl>{} : attendues);
         QCOMPARE(script.Textes(), QStringList());
     }

@@ -4,6 +4,7 @@
 #include "tests/support/BureauTemoin.h"
 #include "tests/support/SupportTests.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenuBar>
@@ -36,37 +37,47 @@ private slots:
     {
         QCOMPARE(CheminPlanPdf(QStringLiteral("/exercices/pompe/")), QStringLiteral("/exercices/pompe/plan.pdf"));
     }
-    // The drawing reaches the desktop only when it is a file that no link leads
-    // out of the installation; the pupil's own exercise outside it opens too.
+    // The drawing reaches the desktop only when it is a regular file that no
+    // link leads out of the exercise's installation, and then by its real path;
+    // the pupil's own exercise outside the program folder opens too.
     void plan_pdf_remis_au_bureau_data()
     {
-        QTest::addColumn<QString>("cible"); // what plan.pdf is: "fichier", "lien dehors", "absent"
+        // What plan.pdf is: "fichier", "lien dehors", "lien dedans" (to the
+        // exercise's condition file), "dossier", "absent".
+        QTest::addColumn<QString>("cible");
         QTest::addColumn<bool>("dansLInstallation");
-        QTest::addColumn<bool>("remis");
-        QTest::newRow("fichier") << "fichier" << true << true;
-        QTest::newRow("absent") << "absent" << true << false;
-        QTest::newRow("lien qui sort") << "lien dehors" << true << false;
-        QTest::newRow("exercice hors de l'installation") << "fichier" << false << true;
+        QTest::addColumn<QString>("remis"); // the file handed, below the exercise; empty: nothing
+        QTest::newRow("fichier") << "fichier" << true << "plan.pdf";
+        QTest::newRow("absent") << "absent" << true << "";
+        QTest::newRow("dossier") << "dossier" << true << "";
+        QTest::newRow("lien qui sort") << "lien dehors" << true << "";
+        QTest::newRow("lien resté dedans : le fichier qu'il nomme") << "lien dedans" << true << "condition.inf";
+        QTest::newRow("exercice hors de l'installation") << "fichier" << false << "plan.pdf";
     }
     void plan_pdf_remis_au_bureau()
     {
         QFETCH(QString, cible);
         QFETCH(bool, dansLInstallation);
-        QFETCH(bool, remis);
+        QFETCH(QString, remis);
         QTemporaryDir installation, ailleurs;
         const QString programme = installation.path() + QLatin1Char('/');
         const QString exercice = (dansLInstallation ? programme : ailleurs.path() + QLatin1Char('/')) +
                                  QStringLiteral("Meca/coloriage_p/");
         support::ecrireTexte(ailleurs.filePath(QStringLiteral("secret.pdf")), QStringLiteral("%PDF"));
         support::ecrireTexte(exercice + QStringLiteral("condition.inf"), QString());
+        const QString plan = exercice + QStringLiteral("plan.pdf");
         if (cible == QLatin1String("fichier"))
-            support::ecrireTexte(exercice + QStringLiteral("plan.pdf"), QStringLiteral("%PDF"));
+            support::ecrireTexte(plan, QStringLiteral("%PDF"));
         else if (cible == QLatin1String("lien dehors"))
-            QVERIFY(QFile::link(ailleurs.filePath(QStringLiteral("secret.pdf")), exercice + QStringLiteral("plan.pdf")));
+            QVERIFY(QFile::link(ailleurs.filePath(QStringLiteral("secret.pdf")), plan));
+        else if (cible == QLatin1String("lien dedans"))
+            QVERIFY(QFile::link(exercice + QStringLiteral("condition.inf"), plan));
+        else if (cible == QLatin1String("dossier"))
+            QVERIFY(QDir().mkpath(plan));
         support::BureauTemoin bureau;
-        OuvrirPlanPdf(exercice, programme);
-        const QList<QUrl> attendues{QUrl::fromLocalFile(QFileInfo(exercice + QStringLiteral("plan.pdf")).absoluteFilePath())};
-        QCOMPARE(bureau.adresses, remis ? attendues : QList<QUrl>{});
+        OuvrirPlanPdf(exercice);
+        const QList<QUrl> attendues{QUrl::fromLocalFile(QFileInfo(exercice + remis).canonicalFilePath())};
+        QCOMPARE(bureau.adresses, remis.isEmpty() ? QList<QUrl>{} : attendues);
     }
     void police_de_11_pixels()
     {

@@ -13,7 +13,7 @@
 class TestOuverture : public QObject
 {
     Q_OBJECT
-    QTemporaryDir dossier; // the installation
+    QTemporaryDir dossier;  // the installation
     QTemporaryDir ailleurs; // a folder outside it
     QString d, a;
 
@@ -69,6 +69,8 @@ private slots:
         QVERIFY(QFile::link(d + QStringLiteral("sous"), d + QStringLiteral("sous_lien")));
         QVERIFY(QFile::link(d + QStringLiteral("condition.inf"), a + QStringLiteral("vers_dedans.inf")));
         QVERIFY(QFile::link(a + QStringLiteral("secret.inf"), a + QStringLiteral("vers_ailleurs.gdl")));
+        QVERIFY(QDir().mkpath(d + QStringLiteral("aide.htm..")));
+        ecrire(QStringLiteral("tab\t.inf"), "[TRAME]\r\n");
     }
 
     void fichierExiste_data()
@@ -113,35 +115,108 @@ private slots:
         QVERIFY(!FichierExiste(d + QStringLiteral("/explication.htm"), d + QStringLiteral("/")));
     }
     // A path built from what a content file says, written below the
-    // installation: it counts only where it really leads inside.
+    // installation: it counts only where it really leads to a file inside, and
+    // then as that file's real path, which is what is read or handed on.
     void cheminDuContenu_data()
     {
         QTest::addColumn<QString>("nom");
-        QTest::addColumn<bool>("fichier"); // FichierDeLInstallation
-        QTest::addColumn<bool>("present"); // DansLInstallation: a file or a folder
+        QTest::addColumn<QString>("reel"); // the file found, below the installation; empty: none
         const QString dehors = QStringLiteral("../") + QFileInfo(ailleurs.path()).fileName();
-        QTest::newRow("fichier") << "condition.inf" << true << true;
-        QTest::newRow("absent") << "absent.inf" << false << false;
-        QTest::newRow("dossier") << "sous/" << false << true;
-        QTest::newRow("l'installation elle-même") << "" << false << true;
-        QTest::newRow(".. resté dedans") << "sous/../condition.inf" << true << true;
-        QTest::newRow(".. qui sort") << "sous/../" + dehors + "/secret.inf" << false << false;
-        QTest::newRow(".. qui sort vers un dossier") << dehors + "/dossier" << false << false;
-        QTest::newRow(".. jusqu'à la racine") << "sous/../../../../../../../../etc/passwd" << false << false;
-        QTest::newRow("chemin absolu écrit dessous") << "/etc/passwd" << false << false;
-        QTest::newRow("lien qui sort") << "dehors.inf" << false << false;
-        QTest::newRow("dans un dossier-lien qui sort") << "presentation/secret.inf" << false << false;
-        QTest::newRow("lien resté dedans") << "lien.inf" << true << true;
-        QTest::newRow("dans un dossier-lien resté dedans") << "sous_lien/plan.bmp" << true << true;
-        QTest::newRow("adresse file:") << "file:///etc/passwd" << false << false;
+        QTest::newRow("fichier") << "condition.inf"
+                                 << "condition.inf";
+        QTest::newRow("absent") << "absent.inf"
+                                << "";
+        QTest::newRow("dossier") << "sous/"
+                                 << "";
+        QTest::newRow("l'installation elle-même") << ""
+                                                  << "";
+        QTest::newRow(".") << "."
+                           << "";
+        QTest::newRow(".. qui remonte à l'installation") << "sous/.."
+                                                         << "";
+        QTest::newRow(".. resté dedans") << "sous/../condition.inf"
+                                         << "condition.inf";
+        QTest::newRow(".. qui sort") << "sous/../" + dehors + "/secret.inf"
+                                     << "";
+        QTest::newRow(".. qui sort vers un dossier") << dehors + "/dossier"
+                                                     << "";
+        QTest::newRow(".. jusqu'à la racine") << "sous/../../../../../../../../etc/passwd"
+                                              << "";
+        QTest::newRow("chemin absolu écrit dessous") << "/etc/passwd"
+                                                     << "";
+        QTest::newRow("lien qui sort") << "dehors.inf"
+                                       << "";
+        QTest::newRow("dans un dossier-lien qui sort") << "presentation/secret.inf"
+                                                       << "";
+        QTest::newRow("lien resté dedans : le fichier qu'il nomme") << "lien.inf"
+                                                                    << "condition.inf";
+        QTest::newRow("dans un dossier-lien resté dedans") << "sous_lien/plan.bmp"
+                                                           << "sous/plan.bmp";
+        QTest::newRow("adresse file:") << "file:///etc/passwd"
+                                       << "";
+        // The system reads the name up to the NUL, the desktop drops it: beside
+        // a folder "aide.htm..", the text would lead to /etc/passwd.
+        QTest::newRow("NUL puis .. qui sort")
+            << QStringLiteral("aide.htm") + QChar(0) + QStringLiteral("../../../../../../../../etc/passwd") << "";
+        QTest::newRow("NUL après un fichier présent") << QStringLiteral("condition.inf") + QChar(0) << "";
+        QTest::newRow("tabulation dans un nom présent") << "tab\t.inf"
+                                                        << "";
     }
     void cheminDuContenu()
     {
         QFETCH(QString, nom);
-        QTEST(FichierDeLInstallation(d + nom, d), "fichier");
-        QTEST(DansLInstallation(d + nom, d), "present");
+        QFETCH(QString, reel);
+        const QString attendu = reel.isEmpty() ? QString() : QFileInfo(d + reel).canonicalFilePath();
+        QVERIFY(reel.isEmpty() || !attendu.isEmpty());
+        QCOMPARE(FichierDeLInstallation(d + nom, d), attendu);
         // A file outside, named as it is: not one of the installation.
-        QVERIFY(!FichierDeLInstallation(a + QStringLiteral("secret.inf"), d));
+        QVERIFY(FichierDeLInstallation(a + QStringLiteral("secret.inf"), d).isEmpty());
+    }
+
+    // An exercise folder belongs to the installation of its mechanism's
+    // descriptor: the program folder, or the folder of a descriptor opened
+    // from elsewhere.
+    void fichierDeLExercice_data()
+    {
+        QTest::addColumn<QString>("exercice"); // "ailleurs:" for a folder outside the program folder
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("reel"); // below the program folder, or "ailleurs:"; empty: none
+        QTest::newRow("fichier de l'exercice") << "sous/coloriage_p/"
+                                               << "c.inf"
+                                               << "sous/coloriage_p/c.inf";
+        QTest::newRow("séparateur doublé") << "/sous//coloriage_p/"
+                                           << "c.inf"
+                                           << "sous/coloriage_p/c.inf";
+        QTest::newRow(".. vers l'installation") << "sous/coloriage_p/"
+                                                << "../../condition.inf"
+                                                << "condition.inf";
+        QTest::newRow(".. qui sort") << "sous/coloriage_p/"
+                                     << "../../../" + QFileInfo(ailleurs.path()).fileName() + "/secret.inf"
+                                     << "";
+        QTest::newRow("exercice d'ailleurs") << "ailleurs:meca/coloriage_p/"
+                                             << "c.inf"
+                                             << "ailleurs:meca/coloriage_p/c.inf";
+        QTest::newRow("d'ailleurs vers le dossier au-dessus") << "ailleurs:meca/coloriage_p/"
+                                                              << "../../secret.inf"
+                                                              << "ailleurs:secret.inf";
+        QTest::newRow("pas d'exercice") << ""
+                                        << "condition.inf"
+                                        << "";
+    }
+    void fichierDeLExercice()
+    {
+        QFETCH(QString, exercice);
+        QFETCH(QString, nom);
+        QFETCH(QString, reel);
+        QVERIFY(QDir().mkpath(d + QStringLiteral("sous/coloriage_p")));
+        ecrire(QStringLiteral("sous/coloriage_p/c.inf"), {});
+        QDir().mkpath(a + QStringLiteral("meca/coloriage_p"));
+        QFile c(a + QStringLiteral("meca/coloriage_p/c.inf"));
+        QVERIFY(c.open(QIODevice::WriteOnly));
+        c.close();
+        const QString dossierExercice = exercice.isEmpty() ? QString() : chemin(exercice);
+        const QString attendu = reel.isEmpty() ? QString() : QFileInfo(chemin(reel)).canonicalFilePath();
+        QCOMPARE(FichierDeLExercice(dossierExercice, nom), attendu);
     }
 
     void cheminVide()
@@ -186,9 +261,10 @@ private slots:
         QTest::newRow("graphe par un lien qui sort") << "dehors.gdl"
                                                      << ""
                                                      << "Impossible d'ouvrir le fichier \"dehors.gdl\".";
-        QTest::newRow("graphe ailleurs par un lien qui sort") << "ailleurs:vers_ailleurs.gdl"
-                                                              << ""
-                                                              << "Impossible d'ouvrir le fichier \"vers_ailleurs.gdl\".";
+        QTest::newRow("graphe ailleurs par un lien qui sort")
+            << "ailleurs:vers_ailleurs.gdl"
+            << ""
+            << "Impossible d'ouvrir le fichier \"vers_ailleurs.gdl\".";
         QTest::newRow("descripteur absent, mal nommé") << "Absent.txt"
                                                        << "Exo4"
                                                        << "Impossible d'ouvrir le fichier \"Absent.txt\".";

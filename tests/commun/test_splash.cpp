@@ -111,6 +111,11 @@ private slots:
         QTest::newRow("vide") << QByteArray("") << false;
         QTest::newRow("film flash") << QByteArray("FWS\x0a\x10\x00\x00\x00", 8) << false;
         QTest::newRow("gif anime") << gifAnime() << true;
+        // Qt's SVG decoder (installed with ./dev.sh) would show it, and the
+        // pictures it names wherever they lie.
+        QTest::newRow("dessin svg") << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\">"
+                                                  "<rect width=\"8\" height=\"8\" fill=\"red\"/></svg>\n")
+                                    << false;
     }
 
     void animation()

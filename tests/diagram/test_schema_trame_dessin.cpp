@@ -130,6 +130,35 @@ private slots:
         QVERIFY(f->isHidden());
     }
 
+    // Every picture the window draws lies in the installation, its links
+    // resolved: one outside is missing, with the platform's error.
+    void images_hors_de_l_installation_data()
+    {
+        QTest::addColumn<QString>("image");
+        QTest::newRow("dessin") << "Meca/schema_cinematique/plan.bmp";
+        QTest::newRow("trame") << "Meca/schema_cinematique/trame.bmp";
+        QTest::newRow("symbole de liaison") << "ressource/liaison/1_1.bmp";
+        QTest::newRow("bouton de classe") << "ressource/SchemaCinematique/vide.bmp";
+    }
+    void images_hors_de_l_installation()
+    {
+        QFETCH(QString, image);
+        Programme p;
+        mecaniqueDessinee(p, 1, 0);
+        QTemporaryDir ailleurs;
+        const QString dehors = ailleurs.filePath("image.bmp");
+        ecrireImage(dehors, uni(40, 30, clBlue));
+        QVERIFY(QFile::remove(p.chemin(image)));
+        QVERIFY(QFile::link(dehors, p.chemin(image)));
+        try {
+            auto f = fenetreAffichee(p);
+            f->OuvrirGDL(grapheSimple(p));
+            QFAIL("the picture outside was read");
+        } catch (const ErreurPlateforme &e) {
+            QCOMPARE(e.message(), QStringLiteral("Le fichier image \"%1\" est introuvable.").arg(p.chemin(image)));
+        }
+    }
+
     void ligne_droite_sur_la_grille()
     {
         Programme p;

@@ -5,6 +5,8 @@
 
 #include "platform/ErreurPlateforme.h"
 
+#include <QTemporaryDir>
+
 using namespace fixture;
 
 class TestLiaisonNormalisee : public QObject
@@ -15,6 +17,8 @@ private slots:
     void valeurs();
     void sectionManquante();
     void sansLiaisonInf();
+    void horsDeLInstallation_data();
+    void horsDeLInstallation();
 };
 
 void TestLiaisonNormalisee::chemins()
@@ -70,6 +74,40 @@ void TestLiaisonNormalisee::sansLiaisonInf()
         QFAIL("a damaged picture was taken");
     } catch (const ErreurPlateforme &e) {
         QVERIFY2(e.message().contains(QStringLiteral("4_1.bmp")), qPrintable(e.message()));
+    }
+}
+
+// A file of the catalogue that is a link leading out of the installation is
+// missing: a picture gives the platform's error, "liaison.inf" counts nothing.
+void TestLiaisonNormalisee::horsDeLInstallation_data()
+{
+    QTest::addColumn<QString>("fichier");
+    QTest::newRow("image") << QStringLiteral("ressource/liaison/6_2.bmp");
+    QTest::newRow("liaison.inf") << QStringLiteral("ressource/liaison/liaison.inf");
+}
+
+void TestLiaisonNormalisee::horsDeLInstallation()
+{
+    QFETCH(QString, fichier);
+    Installation inst;
+    inst.catalogue();
+    QTemporaryDir ailleurs;
+    const QString dehors = ailleurs.filePath(QFileInfo(fichier).fileName());
+    QVERIFY(QFile::rename(inst.prog() + fichier, dehors));
+    QVERIFY(QFile::link(dehors, inst.prog() + fichier));
+    TableLiaisonNormalisee t;
+    if (fichier.endsWith(QLatin1String(".bmp"))) {
+        try {
+            ChargerLiaisonsNormalisees(inst.prog(), t);
+            QFAIL("the picture outside was read");
+        } catch (const ErreurPlateforme &e) {
+            QCOMPARE(e.message(),
+                     QStringLiteral("Le fichier image \"%1\" est introuvable.").arg(inst.prog() + fichier));
+        }
+    } else {
+        ChargerLiaisonsNormalisees(inst.prog(), t);
+        QCOMPARE(t[1].Valeur, (ParVueLiaison<int>{}));
+        QCOMPARE(t[1].Bitmap[1].size(), QSize(75, 75));
     }
 }
 

@@ -70,6 +70,53 @@ private slots:
         QCOMPARE(lue.format(), QImage::Format_RGB888);
     }
 
+    // Only the programs' two formats are decoded, told by the content: a picture
+    // in any other format under a ".bmp" name is not read. Above all not an SVG
+    // drawing, which Qt's SVG decoder would draw with the pictures it links to,
+    // wherever they lie.
+    void seuls_bmp_et_jpeg_se_lisent_data()
+    {
+        QTest::addColumn<QByteArray>("format"); // written by Qt; "svg" a drawing showing a picture outside
+        QTest::newRow("svg qui montre une image d'ailleurs") << QByteArray("svg");
+        QTest::newRow("png") << QByteArray("png");
+        QTest::newRow("ppm") << QByteArray("ppm");
+    }
+    void seuls_bmp_et_jpeg_se_lisent()
+    {
+        QFETCH(QByteArray, format);
+        QTemporaryDir dossier, ailleurs;
+        QImage rouge(8, 8, QImage::Format_RGB32);
+        rouge.fill(QColor(255, 0, 0));
+        const QString secret = ailleurs.filePath(QStringLiteral("secret.png"));
+        QVERIFY(rouge.save(secret, "PNG"));
+        const QString chemin = dossier.filePath(QStringLiteral("pivot-3d1.bmp"));
+        if (format == "svg") {
+            QVERIFY2(QImageReader::supportedImageFormats().contains("svg"),
+                     "Qt's SVG image plugin is missing (libqt6svg6, which ./dev.sh installs): the decoder kept "
+                     "out here is not there to be kept out");
+            QFile f(chemin);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                    "width=\"8\" height=\"8\"><image x=\"0\" y=\"0\" width=\"8\" height=\"8\" xlink:href=\"" +
+                    QFile::encodeName(secret) + "\"/></svg>\n");
+            f.close();
+            // Decoded as its content says, it would show the picture outside.
+            QImageReader lecteur(chemin);
+            lecteur.setDecideFormatFromContent(true);
+            QCOMPARE(lecteur.read().pixelColor(4, 4), QColor(255, 0, 0));
+        } else {
+            QVERIFY(rouge.save(chemin, format.constData()));
+        }
+        try {
+            ChargerBitmap(chemin);
+            QFAIL("no error raised");
+        } catch (const ErreurPlateforme &e) {
+            QVERIFY2(
+                e.message().startsWith(QStringLiteral("Le fichier image \"%1\" ne peut pas être lu : ").arg(chemin)),
+                qPrintable(e.message()));
+        }
+    }
+
     void un_fichier_manquant_ou_abime_leve_l_erreur_qui_le_nomme_data()
     {
         QTest::addColumn<bool>("existe");

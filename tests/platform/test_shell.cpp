@@ -35,25 +35,61 @@ private slots:
         QCOMPARE(DossierDocuments(), racine->filePath(QStringLiteral("home/Documents")));
     }
 
+    // The desktop gets a document only as a regular file named by its real
+    // path: a link, a ".." or a folder on the way is refused, not followed.
     void ouvrir_un_document_ou_une_adresse_data()
     {
-        QTest::addColumn<QString>("texte");
-        QTest::addColumn<QList<QUrl>>("attendues");
-        const QString pdf = racine->filePath(QStringLiteral("plan é.pdf"));
-        QTest::newRow("fichier local") << pdf << QList<QUrl>{QUrl::fromLocalFile(pdf)};
-        QTest::newRow("adresse") << QStringLiteral("https://www.orbanel.fr/kinovel")
-                                 << QList<QUrl>{QUrl(QStringLiteral("https://www.orbanel.fr/kinovel"))};
-        QTest::newRow("nom avec deux-points")
-            << racine->filePath(QStringLiteral("a:b.pdf"))
-            << QList<QUrl>{QUrl::fromLocalFile(racine->filePath(QStringLiteral("a:b.pdf")))};
-        QTest::newRow("vide : rien") << QString() << QList<QUrl>{};
+        QTest::addColumn<QString>("texte");    // "@" the real path of the test's folder
+        QTest::addColumn<QString>("attendue"); // the address handed; empty: nothing
+        QTest::newRow("fichier") << "@/docs/plan é.pdf"
+                                 << "file:@/docs/plan é.pdf";
+        QTest::newRow("nom avec deux-points") << "@/docs/a:b.pdf"
+                                              << "file:@/docs/a:b.pdf";
+        QTest::newRow("adresse file: d'un fichier") << "file://@/docs/a:b.pdf"
+                                                    << "file:@/docs/a:b.pdf";
+        QTest::newRow("adresse https") << "https://www.orbanel.fr/kinovel"
+                                       << "https://www.orbanel.fr/kinovel";
+        QTest::newRow("adresse http") << "http://www.orbanel.fr/kinovel"
+                                      << "http://www.orbanel.fr/kinovel";
+        QTest::newRow("vide") << ""
+                              << "";
+        QTest::newRow("fichier absent") << "@/docs/absent.pdf"
+                                        << "";
+        QTest::newRow("dossier") << "@/docs"
+                                 << "";
+        QTest::newRow("dossier avec sa barre") << "@/docs/"
+                                               << "";
+        QTest::newRow("lien vers le fichier") << "@/docs/lien.pdf"
+                                              << "";
+        QTest::newRow("dans un dossier-lien") << "@/lien-docs/plan é.pdf"
+                                              << "";
+        QTest::newRow(".. sur le chemin") << "@/docs/../docs/plan é.pdf"
+                                          << "";
+        QTest::newRow("chemin relatif") << "plan é.pdf"
+                                        << "";
+        QTest::newRow("NUL après le fichier") << QStringLiteral("@/docs/plan é.pdf") + QChar(0) + "/../../x"
+                                              << "";
+        QTest::newRow("périphérique") << "/dev/null"
+                                      << "";
     }
     void ouvrir_un_document_ou_une_adresse()
     {
         QFETCH(QString, texte);
-        QFETCH(QList<QUrl>, attendues);
+        QFETCH(QString, attendue);
+        const QString reel = QFileInfo(racine->path()).canonicalFilePath();
+        ecrire(reel + QStringLiteral("/docs/plan é.pdf"), "%PDF");
+        ecrire(reel + QStringLiteral("/docs/a:b.pdf"), "%PDF");
+        QFile::link(reel + QStringLiteral("/docs/plan é.pdf"), reel + QStringLiteral("/docs/lien.pdf"));
+        QFile::link(reel + QStringLiteral("/docs"), reel + QStringLiteral("/lien-docs"));
+        if (texte == QLatin1String("plan é.pdf"))
+            QDir::setCurrent(reel + QStringLiteral("/docs"));
         const support::BureauTemoin bureau;
-        OuvrirDocument(texte);
+        OuvrirDocument(texte.replace(QLatin1Char('@'), reel));
+        QList<QUrl> attendues;
+        if (attendue.startsWith(QLatin1String("file:")))
+            attendues << QUrl::fromLocalFile(attendue.mid(5).replace(QLatin1Char('@'), reel));
+        else if (!attendue.isEmpty())
+            attendues << QUrl(attendue);
         QCOMPARE(bureau.adresses, attendues);
     }
 

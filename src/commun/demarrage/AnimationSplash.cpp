@@ -1,5 +1,6 @@
 #include "commun/demarrage/AnimationSplash.h"
 
+#include <QImageReader>
 #include <QMovie>
 #include <QPainter>
 
@@ -10,9 +11,13 @@ void TAnimation::SetMovie(const QString &chemin)
     m_movie = chemin;
     delete m_lecteur;
     m_lecteur = nullptr;
-    auto *lecteur = new QMovie(chemin, QByteArray(), this);
-    // Qt picks the decoder from the content, so the ".swf" name does not matter.
-    if (!lecteur->isValid()) {
+    // Qt picks the decoder from the content, so the ".swf" name does not matter;
+    // only a decoder of animations is taken (not a drawing's, which would show
+    // the files that an SVG names).
+    const QImageReader contenu(chemin);
+    const QByteArray format = contenu.supportsAnimation() ? contenu.format() : QByteArray();
+    auto *lecteur = new QMovie(chemin, format, this);
+    if (format.isEmpty() || !lecteur->isValid()) {
         delete lecteur;
         update();
         return;
