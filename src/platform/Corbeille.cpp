@@ -37,12 +37,18 @@ bool appareilDe(QString chemin, dev_t &appareil)
     }
 }
 
-// A trash folder that this user alone has, as found: made by this user, mode
-// 0700, every folder above it this user's or root's (or sticky).
+// A place of this user alone (LieuAMoiSeul, CreerDossierAMoiSeul) that is a
+// trash only when it is also private: mode 0700, which the user's own trash
+// folder must have so that no other account can read what lies in it.
+QString siPrivee(const QString &lieu)
+{
+    return !lieu.isEmpty() && EstDossierPrive(lieu) ? lieu : QString();
+}
+
+// A trash folder that this user alone has, as found.
 QString corbeilleAMoiSeul(const QString &chemin)
 {
-    const QString lieu = LieuAMoiSeul(chemin);
-    return !lieu.isEmpty() && EstDossierPrive(lieu) ? lieu : QString();
+    return siPrivee(LieuAMoiSeul(chemin));
 }
 
 // The trash of the file system whose top folder is `racine`: the administrator's
@@ -65,8 +71,7 @@ QString corbeilleDuVolume(const QString &racine)
         return corbeilleAMoiSeul(propre);
     if (LieuAMoiSeul(racine).isEmpty())
         return QString();
-    const QString fait = CreerDossierAMoiSeul(propre);
-    return fait.isEmpty() ? QString() : corbeilleAMoiSeul(fait);
+    return siPrivee(CreerDossierAMoiSeul(propre));
 }
 
 // The trash that takes what lies on the file system `appareil`: the user's own
@@ -78,8 +83,7 @@ QString corbeillePour(const QString &dossierReel, dev_t appareil)
     dev_t appareilDonnees{};
     if (!donnees.isEmpty() && appareilDe(QDir::cleanPath(QFileInfo(donnees).absoluteFilePath()), appareilDonnees) &&
         appareilDonnees == appareil) {
-        const QString fait = CreerDossierAMoiSeul(donnees + QStringLiteral("/Trash"));
-        return fait.isEmpty() ? QString() : corbeilleAMoiSeul(fait);
+        return siPrivee(CreerDossierAMoiSeul(donnees + QStringLiteral("/Trash")));
     }
     // The top folder of the file system: the last folder above the path on it.
     QString racine = dossierReel;

@@ -54,11 +54,8 @@ bool estAMoiSeul(const QString &chemin)
 bool lienOuDossierAMoiSeul(const QString &chemin)
 {
     struct stat st{};
-    if (!etat(chemin, st))
-        return false;
-    if (S_ISLNK(st.st_mode))
-        return aMoiOuAuSysteme(st) && dessusAMoiSeul(chemin);
-    return dossierAMoi(st) && dessusAMoiSeul(chemin);
+    return etat(chemin, st) && (S_ISLNK(st.st_mode) ? aMoiOuAuSysteme(st) : dossierAMoi(st)) &&
+           dessusAMoiSeul(chemin);
 }
 
 QString absolu(const QString &chemin)
