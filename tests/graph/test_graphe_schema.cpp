@@ -274,28 +274,12 @@ Q_DECLARE_METATYPE(CasRemise)
 
 namespace {
 
-QStringList commeCompte(uid_t compte)
-{
-    const QString id = QString::number(compte);
-    return {QStringLiteral("--reuid=") + id, QStringLiteral("--regid=") + id, QStringLiteral("--clear-groups"),
-            QStringLiteral("--inh-caps=-all"), QStringLiteral("--")};
-}
-
 // Runs a shell script as that account in its home; R, APP and the numbers of
 // processes in its environment.
 bool executerComme(uid_t compte, const QString &maison, const QString &script, QProcessEnvironment env)
 {
-    if (script.isEmpty())
-        return true;
-    QProcess sh;
     env.insert(QStringLiteral("HOME"), maison);
-    sh.setProcessEnvironment(env);
-    sh.start(QStringLiteral("setpriv"), commeCompte(compte) << QStringLiteral("/bin/sh") << QStringLiteral("-ec")
-                                                           << script);
-    const bool fini = sh.waitForFinished(30000) && sh.exitStatus() == QProcess::NormalExit && sh.exitCode() == 0;
-    if (!fini)
-        qWarning("%s: %s", qPrintable(script), sh.readAllStandardError().constData());
-    return fini;
+    return support::ExecuterScript(script, env, compte);
 }
 
 bool donnerA(const QString &chemin, uid_t compte, QFile::Permissions droits)
@@ -545,8 +529,8 @@ void TestGrapheSchema::entreDeuxComptes()
     eleve.setProcessChannelMode(QProcess::SeparateChannels);
     if (!cas.courant.isEmpty())
         eleve.setWorkingDirectory(remplacer(cas.courant));
-    eleve.start(QStringLiteral("setpriv"), commeCompte(Eleve) << QCoreApplication::applicationFilePath()
-                                                               << QStringLiteral("remiseDuCompteEleve"));
+    eleve.start(QStringLiteral("setpriv"), support::CommeCompte(Eleve) << QCoreApplication::applicationFilePath()
+                                                                        << QStringLiteral("remiseDuCompteEleve"));
     QVERIFY(eleve.waitForStarted(30000));
     struct Fin
     {
@@ -628,8 +612,8 @@ void TestGrapheSchema::entreDeuxComptes()
     QCOMPARE(restes, QStringList());
     QCOMPARE(jetes.size(), cas.corbeille);
     for (const QString &dossier : {r, s}) {
-        QDirIterator it(dossier, {QStringLiteral("processus-") + env.value(QStringLiteral("PID")) + QStringLiteral("-*")},
-                        QDir::Dirs | QDir::NoSymLinks | QDir::Hidden, QDirIterator::Subdirectories);
+        const QString motif = QStringLiteral("processus-") + env.value(QStringLiteral("PID")) + QStringLiteral("-*");
+        QDirIterator it(dossier, {motif}, QDir::Dirs | QDir::NoSymLinks | QDir::Hidden, QDirIterator::Subdirectories);
         QVERIFY2(!it.hasNext(), qPrintable(it.hasNext() ? it.next() : QString()));
     }
     for (const QString &garde : std::as_const(cas.gardes))

@@ -29,12 +29,9 @@ QString r(const QString &relatif)
 // Runs a preparation in the shell, with R the test's folder.
 bool preparer(const QString &script)
 {
-    QProcess sh;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("R"), racine->path());
-    sh.setProcessEnvironment(env);
-    sh.start(QStringLiteral("/bin/sh"), {QStringLiteral("-ec"), script});
-    return sh.waitForFinished(30000) && sh.exitStatus() == QProcess::NormalExit && sh.exitCode() == 0;
+    return support::ExecuterScript(script, env);
 }
 
 mode_t mode(const QString &chemin)
@@ -113,7 +110,8 @@ private slots:
     {
         QTest::addColumn<QString>("donnees"); // XDG_DATA_HOME below the test's folder
         QTest::addColumn<QString>("preparation");
-        QTest::newRow("corbeille ouverte à tous") << "/data" << "mkdir -p -m 777 $R/data/Trash; chmod 777 $R/data/Trash";
+        QTest::newRow("corbeille ouverte à tous")
+            << "/data" << "mkdir -p -m 777 $R/data/Trash; chmod 777 $R/data/Trash";
         QTest::newRow("corbeille lisible par tous") << "/data" << "mkdir -p $R/data/Trash; chmod 755 $R/data/Trash";
         QTest::newRow("fichiers de la corbeille ouverts à tous")
             << "/data" << "mkdir -p -m 700 $R/data/Trash; mkdir -m 777 $R/data/Trash/files";

@@ -2,6 +2,7 @@
 // account can do to it is tested with the graph's hand-over, which uses it.
 
 #include "platform/DossierDuProcessus.h"
+#include "tests/support/SupportTests.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,13 +25,10 @@ bool preparer(const QString &r, const QString &script)
 {
     const QString app = QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
                             .mid(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation).size());
-    QProcess sh;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("R"), r);
     env.insert(QStringLiteral("APP"), app);
-    sh.setProcessEnvironment(env);
-    sh.start(QStringLiteral("/bin/sh"), {QStringLiteral("-ec"), script});
-    return sh.waitForFinished(30000) && sh.exitStatus() == QProcess::NormalExit && sh.exitCode() == 0;
+    return support::ExecuterScript(script, env);
 }
 
 void ecrire(const QString &chemin)
@@ -100,7 +98,8 @@ private slots:
         QVERIFY(dossier.endsWith(QLatin1Char('/')));
         // Nothing made in a shared folder.
         if (QFileInfo::exists(r(QStringLiteral("/partage"))) && !attendu.startsWith(QStringLiteral("/partage")))
-            QVERIFY(QDir(r(QStringLiteral("/partage"))).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+            QVERIFY(QDir(r(QStringLiteral("/partage")))
+                        .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
         const QFileInfo info(dossier.chopped(1));
         QCOMPARE(info.path(), QFileInfo(r(attendu)).canonicalFilePath());
         QVERIFY(QRegularExpression(QStringLiteral("^processus-%1-[A-Za-z0-9]{6}$")

@@ -2,6 +2,7 @@
 // another account can do to it.
 
 #include "platform/VerrouInstance.h"
+#include "tests/support/SupportTests.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -41,11 +42,8 @@ public:
         if (compte == geteuid()) {
             m_p.start(QCoreApplication::applicationFilePath(), {});
         } else {
-            const QString id = QString::number(compte);
             m_p.start(QStringLiteral("setpriv"),
-                      {QStringLiteral("--reuid=") + id, QStringLiteral("--regid=") + id,
-                       QStringLiteral("--clear-groups"), QStringLiteral("--inh-caps=-all"), QStringLiteral("--"),
-                       QCoreApplication::applicationFilePath()});
+                      support::CommeCompte(compte) << QCoreApplication::applicationFilePath());
         }
     }
     ~Instance()
@@ -137,12 +135,9 @@ private slots:
             qputenv("XDG_RUNTIME_DIR", r(runtime).toUtf8());
         if (!cache.isEmpty())
             qputenv("XDG_CACHE_HOME", r(cache).toUtf8());
-        QProcess sh;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("R"), racine->path());
-        sh.setProcessEnvironment(env);
-        sh.start(QStringLiteral("/bin/sh"), {QStringLiteral("-ec"), preparation});
-        QVERIFY(sh.waitForFinished(30000) && sh.exitCode() == 0);
+        QVERIFY(support::ExecuterScript(preparation, env));
         // The name Qt gives the runtime folder it makes in the temporary folder.
         const struct passwd *compte = ::getpwuid(geteuid());
         attendu.replace(QStringLiteral("$USER"), QString::fromLocal8Bit(compte ? compte->pw_name : ""));
@@ -209,22 +204,15 @@ private slots:
         // The other account's own runtime folder in the pupil's name, so that
         // the pupil's is refused, and its lock at every name the pupil's could
         // have in the shared folder, held by a process that runs.
-        {
-            QProcess sh;
-            QProcessEnvironment e = autre;
-            e.insert(QStringLiteral("T"), r(QStringLiteral("/tmp")));
-            e.insert(QStringLiteral("PID"), QString::number(QCoreApplication::applicationPid()));
-            sh.setProcessEnvironment(e);
-            sh.start(QStringLiteral("setpriv"),
-                     {QStringLiteral("--reuid=%1").arg(Autre), QStringLiteral("--regid=%1").arg(Autre),
-                      QStringLiteral("--clear-groups"), QStringLiteral("--inh-caps=-all"), QStringLiteral("--"),
-                      QStringLiteral("/bin/sh"), QStringLiteral("-ec"),
-                      QStringLiteral("mkdir -m 755 \"$T/runtime-nobody\"; for n in Kinovel Jointara; do "
-                                     "for d in \"$T\" \"$T/runtime-nobody\"; do "
-                                     "printf '%s\\nKinovel\\n%s\\n' \"$PID\" \"$(hostname)\" > \"$d/$n.lock\"; "
-                                     "done; done")});
-            QVERIFY(sh.waitForFinished(30000) && sh.exitCode() == 0);
-        }
+        QProcessEnvironment plantage = autre;
+        plantage.insert(QStringLiteral("T"), r(QStringLiteral("/tmp")));
+        plantage.insert(QStringLiteral("PID"), QString::number(QCoreApplication::applicationPid()));
+        QVERIFY(support::ExecuterScript(
+            QStringLiteral("mkdir -m 755 \"$T/runtime-nobody\"; for n in Kinovel Jointara; do "
+                           "for d in \"$T\" \"$T/runtime-nobody\"; do "
+                           "printf '%s\\nKinovel\\n%s\\n' \"$PID\" \"$(hostname)\" > \"$d/$n.lock\"; "
+                           "done; done"),
+            plantage, Autre));
 
         Instance premier(QStringLiteral("Kinovel"), eleve, Eleve);
         const QString pris = premier.Reponse();

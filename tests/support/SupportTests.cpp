@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTest>
 
 namespace support {
@@ -64,6 +65,30 @@ void isolerDossiersUtilisateur(const QString &maison)
     QDir().mkpath(maison + QStringLiteral("/run"));
     QFile::setPermissions(maison + QStringLiteral("/run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QDir().mkpath(maison + QStringLiteral("/Documents"));
+}
+
+QStringList CommeCompte(uid_t compte)
+{
+    const QString id = QString::number(compte);
+    return {QStringLiteral("--reuid=") + id, QStringLiteral("--regid=") + id, QStringLiteral("--clear-groups"),
+            QStringLiteral("--inh-caps=-all"), QStringLiteral("--")};
+}
+
+bool ExecuterScript(const QString &script, const QProcessEnvironment &env, std::optional<uid_t> compte)
+{
+    if (script.isEmpty())
+        return true;
+    QProcess sh;
+    sh.setProcessEnvironment(env);
+    const QStringList commande{QStringLiteral("/bin/sh"), QStringLiteral("-ec"), script};
+    if (compte)
+        sh.start(QStringLiteral("setpriv"), CommeCompte(*compte) + commande);
+    else
+        sh.start(commande.first(), commande.mid(1));
+    const bool fini = sh.waitForFinished(30000) && sh.exitStatus() == QProcess::NormalExit && sh.exitCode() == 0;
+    if (!fini)
+        qWarning("%s: %s", qPrintable(script), sh.readAllStandardError().constData());
+    return fini;
 }
 
 QString texteLiaisonInf()

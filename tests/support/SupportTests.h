@@ -8,8 +8,13 @@
 #include "platform/Couleur.h"
 
 #include <QImage>
+#include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+
+#include <optional>
+#include <sys/types.h>
 
 namespace support {
 
@@ -32,6 +37,16 @@ int bitsParPixel(const QString &chemin);
 // HOME, the runtime, data, configuration and documents folders of the test go
 // into `maison`, which must outlive every window of the test.
 void isolerDossiersUtilisateur(const QString &maison);
+
+// setpriv's arguments, up to its "--", that run what follows them as the account
+// `compte` as a pupil's would run: its own user and group, no other group and
+// no capability of the account running the test (root, which writes anywhere).
+QStringList CommeCompte(uid_t compte);
+// Runs the shell script (`sh -ec`) with that environment, as the account
+// `compte` when one is given; true when it ended with status 0, otherwise what
+// it wrote on its error output goes into the test's log. An empty script does
+// nothing.
+bool ExecuterScript(const QString &script, const QProcessEnvironment &env, std::optional<uid_t> compte = std::nullopt);
 
 // The static unknowns of the standard joints as "liaison.inf" holds them.
 QString texteLiaisonInf();
